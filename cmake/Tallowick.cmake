@@ -1,0 +1,24 @@
+# Project-wide helpers: warnings as errors in our own code, one static
+# library per subsystem folder, one test binary per test folder.
+
+function(tallowick_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+endfunction()
+
+# tallowick_library(<folder> DEPS <targets...>)
+# Builds tallowick_<folder> from every source in <folder>/ (and, for
+# platform, its linux/ backends). Headers are included as "folder/File.h".
+function(tallowick_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(globs ${folder}/*.cpp ${folder}/*.h)
+  if(folder STREQUAL "platform")
+    list(APPEND globs platform/linux/*.cpp platform/linux/*.h)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(target tallowick_${folder})
+  add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  tallowick_warnings(${target})
+endfunction()

@@ -1,0 +1,37 @@
+#include "hotkeys/HotkeyText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    std::string text;
+    bool ctrl, alt, shift, win;
+    std::string character;
+};
+
+class ParseHotkeyTextTest : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(ParseHotkeyTextTest, FindsModifierWordsAndLastCharacter)
+{
+    const ParseCase& c = GetParam();
+    const ParsedHotkey parsed = ParseHotkeyText(c.text);
+    EXPECT_EQ(parsed.ctrl, c.ctrl);
+    EXPECT_EQ(parsed.alt, c.alt);
+    EXPECT_EQ(parsed.shift, c.shift);
+    EXPECT_EQ(parsed.win, c.win);
+    EXPECT_EQ(parsed.character, c.character);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseHotkeyTextTest,
+    testing::Values(ParseCase { "Ctrl + Alt + Z", true, true, false, false, "Z" },
+        ParseCase { "Win + 1", false, false, false, true, "1" },
+        ParseCase { "Shift + Win + 7", false, false, true, true, "7" },
+        ParseCase { "Win+1", false, false, false, true, "1" },
+        ParseCase { "Win", false, false, false, true, "N" },
+        ParseCase { "1 + Win", false, false, false, true, "N" },
+        ParseCase { "ctrl + alt + z", false, false, false, false, "Z" },
+        ParseCase { "Ctrl + Alt + ", true, true, false, false, " " },
+        ParseCase { "", false, false, false, false, "" }));
+
+} // namespace
