@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Pacer.h"
+
+#include <functional>
+#include <vector>
+
+// Never waits; records the pauses and can run a probe at every pause, so a
+// test can look at the state between the steps of a long operation.
+class FakePacer final : public Pacer
+{
+public:
+    void pause(int milliseconds) override
+    {
+        m_pauses.push_back(milliseconds);
+        if (m_onPause)
+            m_onPause();
+    }
+    void pumpEvents() override { ++m_pumps; }
+
+    void setOnPause(std::function<void()> probe) { m_onPause = std::move(probe); }
+    const std::vector<int>& pauses() const { return m_pauses; }
+    int pumps() const { return m_pumps; }
+
+private:
+    std::vector<int> m_pauses;
+    int m_pumps = 0;
+    std::function<void()> m_onPause;
+};

@@ -1,0 +1,166 @@
+#include "controls/ZoomAnimation.h"
+#include "platform/fake/FakePacer.h"
+#include "platform/fake/FakeScreenSize.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// 6630 x 5000 twips is 442 x 333 pixels; the kept height is 333 x 15.
+constexpr int fullWidth = 6630;
+constexpr double fullHeight = 4995;
+const QSize fullPixels(442, 333);
+const QSize screen(1280, 1024);
+
+struct Frame
+{
+    QRect geometry;
+    bool visible;
+};
+
+// A frameless window with a pacer that snapshots it at every pause.
+struct Rig
+{
+    QWidget window { nullptr, Qt::FramelessWindowHint };
+    FakeScreenSize screenSize { screen };
+    FakePacer pacer;
+    std::vector<Frame> frames;
+    int hookCalls = 0;
+
+    explicit Rig(ZoomAnimation::Params params = ZoomAnimation::mainWindow)
+        : zoom(window, fullWidth, fullHeight, screenSize, pacer, params)
+    {
+        window.resize(fullPixels);
+        pacer.setOnPause([this] { frames.push_back({ window.geometry(), window.isVisible() }); });
+        zoom.setAfterResize([this] { ++hookCalls; });
+    }
+    ZoomAnimation zoom;
+};
+
+int expectedSide(double full, int a)
+{
+    return int(std::lround(full * a / 20 / 15));
+}
+
+// Centre of the screen minus half of the size the window had before the step.
+int centredOn(int screenPixels, int previousPixels)
+{
+    return int(std::lround((screenPixels * 7.5 - previousPixels * 15 / 2.0) / 15));
+}
+
+} // namespace
+
+class ZoomAnimationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showRunsTwentyStepsCentredOnThePreviousSize()
+    {
+        Rig rig;
+        rig.zoom.show();
+
+        QCOMPARE(rig.frames.size(), size_t(20));
+        QSize previous = fullPixels; // a show starts from the full size
+        for (int a = 1; a <= 20; ++a) {
+            const Frame& f = rig.frames[size_t(a - 1)];
+            QCOMPARE(f.geometry.width(), expectedSide(fullWidth, a));
+            QCOMPARE(f.geometry.height(), expectedSide(fullHeight, a));
+            QCOMPARE(f.geometry.left(), centredOn(screen.width(), previous.width()));
+            QCOMPARE(f.geometry.top(), centredOn(screen.height(), previous.height()));
+            QCOMPARE(f.visible, a >= 2);
+            previous = f.geometry.size();
+        }
+        QCOMPARE(rig.window.size(), fullPixels);
+        QVERIFY(rig.window.isVisible());
+        QCOMPARE(rig.hookCalls, 20);
+    }
+
+    void showEndsNineteenFortiethsOffCentre()
+    {
+        Rig rig;
+        rig.zoom.show();
+        const double left = screen.width() * 7.5 - 19.0 / 40 * fullWidth;
+        const double top = screen.height() * 7.5 - 19.0 / 40 * fullHeight;
+        QVERIFY(std::abs(rig.window.x() - left / 15) <= 1);
+        QVERIFY(std::abs(rig.window.y() - top / 15) <= 1);
+        // Slightly right of and below exact centring.
+        QVERIFY(rig.window.x() > (screen.width() - fullPixels.width()) / 2);
+        QVERIFY(rig.window.y() > (screen.height() - fullPixels.height()) / 2);
+    }
+
+    void hideShrinksFromTwentyToOneThenRestoresTheFullSize()
+    {
+        Rig rig;
+        rig.zoom.show();
+        const QPoint shownAt = rig.window.pos();
+        rig.frames.clear();
+        rig.hookCalls = 0;
+
+        rig.zoom.hide();
+
+        QCOMPARE(rig.frames.size(), size_t(20));
+        QSize previous = fullPixels;
+        for (int a = 20; a >= 1; --a) {
+            const Frame& f = rig.frames[size_t(20 - a)];
+            QCOMPARE(f.geometry.width(), expectedSide(fullWidth, a));
+            QCOMPARE(f.geometry.height(), expectedSide(fullHeight, a));
+            QCOMPARE(f.geometry.left(), centredOn(screen.width(), previous.width()));
+            QCOMPARE(f.geometry.top(), centredOn(screen.height(), previous.height()));
+            QCOMPARE(f.visible, a >= 2);
+            previous = f.geometry.size();
+        }
+        // The first step of a hide re-centres the full window.
+        QVERIFY(rig.frames.front().geometry.topLeft() != shownAt);
+        QVERIFY(!rig.window.isVisible());
+        QCOMPARE(rig.window.size(), fullPixels);
+        QCOMPARE(rig.window.pos(), rig.frames.back().geometry.topLeft());
+        QCOMPARE(rig.hookCalls, 21);
+    }
+
+    void eachWindowHasItsOwnPauses_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("showPause");
+        QTest::addColumn<int>("hidePause");
+        QTest::newRow("main window") << 0 << 10 << 5;
+        QTest::newRow("warning window") << 1 << 15 << 10;
+        QTest::newRow("hotkey dialog") << 2 << 10 << 5;
+    }
+
+    void eachWindowHasItsOwnPauses()
+    {
+        QFETCH(int, which);
+        QFETCH(int, showPause);
+        QFETCH(int, hidePause);
+        const ZoomAnimation::Params sets[]
+            = { ZoomAnimation::mainWindow, ZoomAnimation::warningWindow, ZoomAnimation::hotkeyDialog };
+        Rig rig(sets[which]);
+        rig.zoom.show();
+        rig.zoom.hide();
+
+        std::vector<int> expected(20, showPause);
+        expected.insert(expected.end(), 20, hidePause);
+        QCOMPARE(rig.pacer.pauses(), expected);
+        QCOMPARE(rig.pacer.pumps(), 40);
+    }
+
+    void aSecondShowStartsAgainFromTheFullSize()
+    {
+        Rig rig(ZoomAnimation::hotkeyDialog);
+        rig.zoom.show();
+        rig.frames.clear();
+        rig.zoom.show();
+        QCOMPARE(rig.frames.front().geometry.size(),
+            QSize(expectedSide(fullWidth, 1), expectedSide(fullHeight, 1)));
+        QCOMPARE(rig.frames.front().geometry.left(), centredOn(screen.width(), fullPixels.width()));
+        QVERIFY(rig.window.isVisible());
+    }
+};
+
+QTEST_MAIN(ZoomAnimationTest)
+#include "tst_ZoomAnimation.moc"
