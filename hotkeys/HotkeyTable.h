@@ -6,7 +6,8 @@
 // application list append entries, the list removes them, the loader
 // switches polling on. Entry positions are 1-based; the hotkey index that
 // the events carry is the position minus 1.
-class HotkeyTable {
+class HotkeyTable
+{
 public:
     virtual ~HotkeyTable() = default;
 

@@ -7,7 +7,8 @@ class HotkeyTable;
 // A hotkey text such as "Ctrl + Alt + Z" taken apart. Parsing never fails:
 // each modifier word counts when it occurs anywhere in the text (case
 // sensitive), and the character is the text's last character upper-cased.
-struct ParsedHotkey {
+struct ParsedHotkey
+{
     bool ctrl = false;
     bool alt = false;
     bool shift = false;

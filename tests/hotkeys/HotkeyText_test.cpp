@@ -4,13 +4,16 @@
 
 namespace {
 
-struct ParseCase {
+struct ParseCase
+{
     std::string text;
     bool ctrl, alt, shift, win;
     std::string character;
 };
 
-class ParseHotkeyTextTest : public testing::TestWithParam<ParseCase> { };
+class ParseHotkeyTextTest : public testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(ParseHotkeyTextTest, FindsModifierWordsAndLastCharacter)
 {

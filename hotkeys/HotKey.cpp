@@ -1,0 +1,112 @@
+#include "hotkeys/HotKey.h"
+
+#include "hotkeys/HotKeyTimer.h"
+#include "platform/KeyStateSource.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whole-word readings: down and pressed since the last query, or down and
+// not pressed again since then. Every other word counts as neither.
+constexpr std::int16_t NewlyPressed = -32767;
+constexpr std::int16_t Held = -32768;
+
+constexpr int RepeatPauseMs = 30;
+
+} // namespace
+
+HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer)
+    : m_keys(keys)
+    , m_timer(timer)
+{
+    m_timer.setTickHandler([this] { tick(); });
+}
+
+HotKey::~HotKey()
+{
+    m_timer.setRunning(false);
+    m_timer.setTickHandler({});
+}
+
+void HotKey::setEnable(bool enable)
+{
+    m_enable = enable;
+    m_timer.setRunning(enable);
+}
+
+void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::string& sChar)
+{
+    // The key code is the first character's 8-bit code: A-Z, 0-9 and the
+    // space are their own virtual keys.
+    const int keyCode = sChar.empty() ? -1 : static_cast<unsigned char>(sChar.front());
+    m_entries.push_back(Entry { sChar, keyCode, bCtrl, bAlt, bShift, bWin });
+}
+
+void HotKey::RemoveKey(int intKeyIndex)
+{
+    if (intKeyIndex < 1 || intKeyIndex > count())
+        return;
+    m_entries.erase(m_entries.begin() + (intKeyIndex - 1));
+}
+
+HotKey::Modifiers HotKey::queryModifiers()
+{
+    Modifiers modifiers {};
+    modifiers.shift = m_keys.GetAsyncKeyState(VirtualKey::Shift);
+    modifiers.ctrl = m_keys.GetAsyncKeyState(VirtualKey::Control);
+    modifiers.alt = m_keys.GetAsyncKeyState(VirtualKey::Menu);
+    modifiers.leftWin = m_keys.GetAsyncKeyState(VirtualKey::LeftWin);
+    modifiers.rightWin = m_keys.GetAsyncKeyState(VirtualKey::RightWin);
+    return modifiers;
+}
+
+bool HotKey::passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted)
+{
+    return (!entry.ctrl || modifiers.ctrl == wanted) && (!entry.alt || modifiers.alt == wanted)
+        && (!entry.shift || modifiers.shift == wanted)
+        && (!entry.win || modifiers.leftWin == wanted || modifiers.rightWin == wanted);
+}
+
+void HotKey::raise(const Handler& handler, std::size_t position)
+{
+    if (handler)
+        handler(static_cast<int>(position));
+}
+
+void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers)
+{
+    // Later entries with the same character read "held" in this tick because
+    // entry i's query cleared the press, so entry i searches for them.
+    for (std::size_t j = i; j < n; ++j) {
+        if (m_entries[j].character != m_entries[i].character)
+            continue;
+        if (passes(m_entries[j], modifiers, NewlyPressed)) {
+            raise(m_pressed, j);
+            return;
+        }
+    }
+}
+
+void HotKey::tick()
+{
+    if (!m_enable)
+        return;
+    // Entries added during the tick wait for the next one; entries removed by
+    // a handler shorten the walk, so it never reads past the table.
+    const std::size_t n = m_entries.size();
+    for (std::size_t i = 0; i < std::min(n, m_entries.size()); ++i) {
+        const int keyCode = m_entries[i].keyCode;
+        if (keyCode < 0 || m_keys.GetAsyncKeyState(keyCode) != NewlyPressed)
+            continue;
+
+        raisePressedForFirstMatch(i, std::min(n, m_entries.size()), queryModifiers());
+
+        const Modifiers held = queryModifiers();
+        if (i < m_entries.size() && passes(m_entries[i], held, Held)) {
+            raise(m_repeated, i);
+            m_timer.pause(RepeatPauseMs);
+            m_timer.pumpEvents();
+        }
+    }
+}

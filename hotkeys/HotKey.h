@@ -1,0 +1,63 @@
+#pragma once
+
+#include "hotkeys/HotkeyTable.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class HotKeyTimer;
+class KeyStateSource;
+
+// The hotkey watcher. Each tick reads the key state of every entry's
+// character key; a newly pressed key together with newly pressed modifiers
+// raises HotKeyPressed, a new press or auto-repeat while the modifiers are
+// held raises HotKeyPressedRepeatedly. Events carry the hotkey index
+// (position - 1) and run synchronously inside the tick.
+class HotKey final : public HotkeyTable
+{
+public:
+    using Handler = std::function<void(int intKeyIndex)>;
+
+    HotKey(KeyStateSource& keys, HotKeyTimer& timer);
+    ~HotKey() override;
+    HotKey(const HotKey&) = delete;
+    HotKey& operator=(const HotKey&) = delete;
+
+    bool Enable() const { return m_enable; }
+    void setEnable(bool enable) override;
+    void AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::string& sChar) override;
+    void RemoveKey(int intKeyIndex) override;
+    int count() const { return static_cast<int>(m_entries.size()); }
+
+    void setHotKeyPressedHandler(Handler handler) { m_pressed = std::move(handler); }
+    void setHotKeyPressedRepeatedlyHandler(Handler handler) { m_repeated = std::move(handler); }
+
+    // One poll of the whole table.
+    void tick();
+
+private:
+    struct Entry
+    {
+        std::string character;
+        int keyCode; // -1 for an empty character: never polled
+        bool ctrl, alt, shift, win;
+    };
+    struct Modifiers
+    {
+        std::int16_t shift, ctrl, alt, leftWin, rightWin;
+    };
+
+    Modifiers queryModifiers();
+    static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
+    void raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
+    static void raise(const Handler& handler, std::size_t position);
+
+    KeyStateSource& m_keys;
+    HotKeyTimer& m_timer;
+    std::vector<Entry> m_entries;
+    bool m_enable = false;
+    Handler m_pressed;
+    Handler m_repeated;
+};

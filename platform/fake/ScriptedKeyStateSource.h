@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/KeyStateSource.h"
+
+#include <array>
+#include <vector>
+
+// A key-state source driven by tests: each key holds the word the test put
+// there, a query clears bit 0 exactly as the desktop's source does, and every
+// query is recorded in order.
+class ScriptedKeyStateSource final : public KeyStateSource
+{
+public:
+    static constexpr std::int16_t Up = 0;
+    static constexpr std::int16_t NewlyPressed = -32767;
+    static constexpr std::int16_t Held = -32768;
+
+    std::int16_t GetAsyncKeyState(int virtualKey) override;
+    void setKeyEventListener(std::function<void()> listener) override;
+
+    void setState(int virtualKey, std::int16_t word);
+    std::int16_t peek(int virtualKey) const;
+    // Runs the listener as the desktop's source does after key events.
+    void reportKeyEvents();
+    bool hasListener() const { return static_cast<bool>(m_listener); }
+
+    const std::vector<int>& queries() const { return m_queries; }
+    void clearQueries() { m_queries.clear(); }
+
+private:
+    std::array<std::uint16_t, 256> m_words {};
+    std::vector<int> m_queries;
+    std::function<void()> m_listener;
+};

@@ -1,0 +1,238 @@
+#include "hotkeys/HotKey.h"
+#include "hotkeys/HotkeyText.h"
+#include "platform/fake/ScriptedKeyStateSource.h"
+
+#include "HotKeyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t Up = ScriptedKeyStateSource::Up;
+constexpr std::int16_t New = ScriptedKeyStateSource::NewlyPressed;
+constexpr std::int16_t Held = ScriptedKeyStateSource::Held;
+constexpr std::int16_t PressedAndReleased = 1;
+
+constexpr int Shift = VirtualKey::Shift;
+constexpr int Ctrl = VirtualKey::Control;
+constexpr int Alt = VirtualKey::Menu;
+constexpr int LWin = VirtualKey::LeftWin;
+constexpr int RWin = VirtualKey::RightWin;
+
+// Hotkey indices 0 to 9 as the settings loader registers them by default.
+std::vector<std::string> defaultPlan()
+{
+    return { "Win + Q", "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L", "Ctrl + Alt + C", "Win + A",
+        "Win + S", "Win + P", "Win + 2", "Win + 1" };
+}
+
+std::vector<std::string> planWithApps(std::vector<std::string> apps)
+{
+    std::vector<std::string> texts = defaultPlan();
+    texts.insert(texts.end(), apps.begin(), apps.end());
+    return texts;
+}
+
+struct Tick
+{
+    std::vector<std::pair<int, std::int16_t>> keys; // words set before the tick
+    std::vector<std::string> events; // "P<index>" pressed, "R<index>" repeatedly
+};
+
+struct WatcherCase
+{
+    const char* name;
+    std::vector<std::string> table;
+    std::vector<Tick> ticks;
+};
+
+class Watcher
+{
+public:
+    explicit Watcher(const std::vector<std::string>& texts)
+        : hotKey(keys, timer)
+    {
+        for (const std::string& text : texts)
+            RegisterHotkeyText(hotKey, text);
+        hotKey.setHotKeyPressedHandler([this](int i) { events.push_back("P" + std::to_string(i)); });
+        hotKey.setHotKeyPressedRepeatedlyHandler(
+            [this](int i) { events.push_back("R" + std::to_string(i)); });
+        hotKey.setEnable(true);
+    }
+
+    std::vector<std::string> tick(const std::vector<std::pair<int, std::int16_t>>& words)
+    {
+        for (const auto& [key, word] : words)
+            keys.setState(key, word);
+        events.clear();
+        timer.fire();
+        return events;
+    }
+
+    ScriptedKeyStateSource keys;
+    FakeHotKeyTimer timer;
+    HotKey hotKey;
+    std::vector<std::string> events;
+};
+
+class HotKeyTickTest : public testing::TestWithParam<WatcherCase>
+{
+};
+
+TEST_P(HotKeyTickTest, RaisesExactlyTheExpectedEventsInOrder)
+{
+    const WatcherCase& c = GetParam();
+    Watcher watcher(c.table);
+    for (std::size_t t = 0; t < c.ticks.size(); ++t)
+        EXPECT_EQ(watcher.tick(c.ticks[t].keys), c.ticks[t].events) << "tick " << t;
+}
+
+std::vector<std::string> uniqueApps(int count)
+{
+    std::vector<std::string> apps;
+    for (int k = 0; k < count; ++k)
+        apps.push_back(std::string("Ctrl + Alt + ") + static_cast<char>('D' + k));
+    return apps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HotKeyTickTest,
+    testing::Values(WatcherCase { "FreshVolumeUpRaisesPressThenRepeat", defaultPlan(),
+                        { { { { LWin, New }, { '2', New } }, { "P8", "R8" } } } },
+        WatcherCase { "AutoRepeatWithWinHeldRaisesRepeatOnly", defaultPlan(),
+            { { { { LWin, New }, { '2', New } }, { "P8", "R8" } }, { { { '2', Held } }, {} },
+                { { { '2', New } }, { "R8" } }, { { { '2', New } }, { "R8" } } } },
+        WatcherCase { "RightWinServesAsLeftWin", defaultPlan(),
+            { { { { RWin, New }, { '1', New } }, { "P9", "R9" } }, { { { '1', New } }, { "R9" } } } },
+        WatcherCase { "UnneededModifierDoesNotBlock", defaultPlan(),
+            { { { { Ctrl, New }, { Alt, New }, { Shift, New }, { 'Z', New } }, { "P1", "R1" } } } },
+        WatcherCase { "MissingModifierRaisesNothing", defaultPlan(),
+            { { { { Ctrl, New }, { Alt, Up }, { 'Z', New } }, {} }, { { { 'Z', New } }, {} } } },
+        WatcherCase { "DuplicateTextOnlyFirstEverRaises", planWithApps([] {
+                         std::vector<std::string> apps = uniqueApps(14);
+                         apps.push_back("Ctrl + Alt + L");
+                         return apps;
+                     }()),
+            { { { { Ctrl, New }, { Alt, New }, { 'L', New } }, { "P3", "R3" } },
+                { { { 'L', New } }, { "R3" } } } },
+        WatcherCase { "SharedCharacterRepeatTestsFirstEntryOnly",
+            planWithApps({ "Ctrl + Alt + D", "Ctrl + Alt + E", "Win + X" }),
+            { { { { LWin, New }, { 'X', New } }, { "P12" } }, { { { 'X', New } }, {} } } },
+        WatcherCase { "PressedAndReleasedBetweenTicksRaisesNothing", defaultPlan(),
+            { { { { LWin, New }, { '2', PressedAndReleased } }, {} } } },
+        WatcherCase { "HeldSinceEarlierTickRaisesNothing", defaultPlan(),
+            { { { { LWin, New }, { '2', Held } }, {} } } },
+        WatcherCase { "ModifiersPressedAfterCharacterFireOnNextRepeat", defaultPlan(),
+            { { { { 'A', New } }, {} }, { { { LWin, New }, { 'A', New } }, { "P5", "R5" } } } },
+        WatcherCase { "NoModifierEntryRaisesBothAtEveryPress", planWithApps({ "J" }),
+            { { { { 'J', New } }, { "P10", "R10" } }, { { { 'J', Held } }, {} },
+                { { { 'J', New } }, { "P10", "R10" } } } },
+        WatcherCase { "EmptyCharacterDoesNotStopLaterEntries", planWithApps({ "", "Ctrl + Alt + D" }),
+            { { { { Ctrl, New }, { Alt, New }, { 'D', New } }, { "P11", "R11" } } } },
+        WatcherCase { "SeveralKeysInOneTickFollowTableOrder", defaultPlan(),
+            { { { { LWin, New }, { 'Q', New }, { 'A', New } }, { "P0", "R0", "R5" } } } }),
+    [](const testing::TestParamInfo<WatcherCase>& row) { return std::string(row.param.name); });
+
+TEST(HotKeyTest, QueriesModifiersOnceEachInOrderForPressAndRepeatTests)
+{
+    Watcher watcher({ "Win + Q", "Ctrl + Alt + Z" });
+    watcher.keys.setState('Z', New);
+    watcher.tick({});
+    const std::vector<int> once { Shift, Ctrl, Alt, LWin, RWin };
+    std::vector<int> expected { 'Q', 'Z' };
+    expected.insert(expected.end(), once.begin(), once.end());
+    expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(watcher.keys.queries(), expected);
+}
+
+TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
+{
+    Watcher watcher({ "Win + Q", "", "Ctrl + Alt + Z" });
+    watcher.tick({});
+    EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
+}
+
+TEST(HotKeyTest, RepeatEventIsFollowedByPauseAndOnePump)
+{
+    Watcher watcher(defaultPlan());
+    watcher.tick({ { LWin, New }, { '2', New } });
+    EXPECT_EQ(watcher.timer.pauses(), std::vector<int> { 30 });
+    EXPECT_EQ(watcher.timer.pumps(), 1);
+
+    watcher.tick({ { LWin, New }, { 'Z', New } });
+    EXPECT_EQ(watcher.timer.pauses().size(), 1u) << "no repeat event, no pause";
+}
+
+TEST(HotKeyTest, RemovingPositionElevenShiftsIndexElevenToTen)
+{
+    Watcher watcher(planWithApps({ "Ctrl + Alt + D", "Ctrl + Alt + E" }));
+    ASSERT_EQ(watcher.hotKey.count(), 12);
+    watcher.hotKey.RemoveKey(11);
+    EXPECT_EQ(watcher.hotKey.count(), 11);
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'E', New } }),
+        (std::vector<std::string> { "P10", "R10" }));
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'D', New } }), std::vector<std::string> {});
+}
+
+TEST(HotKeyTest, DisabledWatcherQueriesNothingAndKeepsItsTable)
+{
+    ScriptedKeyStateSource keys;
+    FakeHotKeyTimer timer;
+    HotKey hotKey(keys, timer);
+    std::vector<int> events;
+    hotKey.setHotKeyPressedHandler([&](int i) { events.push_back(i); });
+    for (const std::string& text : defaultPlan())
+        RegisterHotkeyText(hotKey, text);
+    EXPECT_FALSE(hotKey.Enable());
+    EXPECT_FALSE(timer.running());
+
+    keys.setState(LWin, New);
+    keys.setState('Q', New);
+    hotKey.tick();
+    EXPECT_TRUE(keys.queries().empty());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(hotKey.count(), 10);
+
+    hotKey.setEnable(true);
+    EXPECT_TRUE(timer.running());
+    timer.fire();
+    EXPECT_EQ(events, std::vector<int> { 0 });
+}
+
+TEST(HotKeyTest, HandlerRemovingEntriesNeverReadsPastTheTable)
+{
+    Watcher watcher(planWithApps({ "Z", "Ctrl + Alt + D" }));
+    watcher.hotKey.setHotKeyPressedHandler([&](int) {
+        while (watcher.hotKey.count() > 0)
+            watcher.hotKey.RemoveKey(watcher.hotKey.count());
+    });
+    watcher.tick({ { 'Z', New }, { 'D', New }, { Ctrl, New }, { Alt, New } });
+    EXPECT_EQ(watcher.hotKey.count(), 0);
+    EXPECT_TRUE(watcher.events.empty()) << "entry 10 was removed before its repeat test";
+}
+
+TEST(HotKeyTest, EntryAddedDuringTickIsWatchedFromTheNextTick)
+{
+    Watcher watcher({ "Z" });
+    watcher.timer.setOnPump([&] { watcher.hotKey.AddKeys(false, false, false, false, "Y"); });
+    watcher.keys.setState('Y', New);
+    EXPECT_EQ(watcher.tick({ { 'Z', New } }), (std::vector<std::string> { "P0", "R0" }));
+    EXPECT_EQ(watcher.keys.peek('Y'), New) << "the new entry's key was not queried in the same tick";
+    watcher.timer.setOnPump({});
+    EXPECT_EQ(watcher.tick({}), (std::vector<std::string> { "P1", "R1" }));
+}
+
+TEST(HotKeyTest, HandlerChangingItsArgumentChangesNothing)
+{
+    Watcher watcher(defaultPlan());
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        i = 99;
+    });
+    EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
+}
+
+} // namespace
