@@ -1,0 +1,156 @@
+#include "core/Dispatcher.h"
+
+#include <QLoggingCategory>
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcDispatch, "tallowick.dispatch", QtWarningMsg)
+
+namespace {
+
+constexpr int ShowHideIndex = 0;
+constexpr int FirstPowerIndex = 1;
+constexpr int LastPowerIndex = 4;
+constexpr int EjectIndex = 5;
+constexpr int CloseTrayIndex = 6;
+constexpr int VideoCdIndex = 7;
+constexpr int VolumeUpIndex = 8;
+constexpr int VolumeDownIndex = 9;
+constexpr int FirstApplicationIndex = 10;
+
+const char* const PowerActionNames[] = { "Shutdown", "Reboot", "Logoff", "Standby" };
+
+// One statement: a failure is logged and skipped.
+template <typename Statement> void attempt(const char* what, Statement&& statement)
+{
+    try {
+        statement();
+    } catch (const std::exception& error) {
+        qCWarning(lcDispatch) << what << "failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcDispatch) << what << "failed";
+    }
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(DispatchTargets targets, std::function<void()> pumpEvents)
+    : m_targets(targets)
+    , m_pumpEvents(std::move(pumpEvents))
+{
+}
+
+std::optional<int> Dispatcher::volumeStep(const std::string& text)
+{
+    std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos)
+        return std::nullopt;
+    if (text[begin] == '+')
+        ++begin;
+    double value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end + 1;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || stop != last || !std::isfinite(value))
+        return std::nullopt;
+    // nearbyint rounds halves to even in the default rounding mode.
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+void Dispatcher::HotKeyPressed(int intKeyIndex)
+{
+    qCDebug(lcDispatch) << "HotKeyPressed" << intKeyIndex;
+    if (intKeyIndex == ShowHideIndex) {
+        attempt("ShowMainWindow",
+            [this] { m_targets.mainWindow.ShowMainWindow(!m_targets.mainWindow.isMainWindowVisible()); });
+    } else if (intKeyIndex >= FirstPowerIndex && intKeyIndex <= LastPowerIndex) {
+        powerHotkey(intKeyIndex - FirstPowerIndex);
+    } else if (intKeyIndex >= EjectIndex && intKeyIndex <= VideoCdIndex) {
+        cdHotkey(intKeyIndex);
+    } else if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex) {
+        volumeHotkey(intKeyIndex == VolumeUpIndex);
+    } else if (intKeyIndex >= FirstApplicationIndex) {
+        applicationHotkey(intKeyIndex - FirstApplicationIndex);
+    }
+}
+
+void Dispatcher::HotKeyPressedRepeatedly(int intKeyIndex)
+{
+    qCDebug(lcDispatch) << "HotKeyPressedRepeatedly" << intKeyIndex;
+    if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex)
+        HotKeyPressed(intKeyIndex);
+}
+
+void Dispatcher::powerHotkey(int powerActionIndex)
+{
+    bool warn = false;
+    attempt("reading the warning check box", [&] { warn = m_targets.pages.shutdownWarnValue() == 1; });
+    if (!warn) {
+        attempt("DoPowerAction", [&] { m_targets.power.DoPowerAction(powerActionIndex); });
+        return;
+    }
+    attempt("setting the warning's action",
+        [&] { m_targets.warning.setAction(PowerActionNames[powerActionIndex]); });
+    attempt("setting the warning's hotkey flag", [this] { m_targets.warning.setHotKeyShutdown(true); });
+    attempt("loading the warning window", [this] { m_targets.warning.load(); });
+    attempt("running the event pump", [this] {
+        if (m_pumpEvents)
+            m_pumpEvents();
+    });
+}
+
+void Dispatcher::cdHotkey(int intKeyIndex)
+{
+    bool missing = true;
+    attempt("reading the CD drive mark", [&] { missing = m_targets.pages.cdDriveMissing(); });
+    if (missing)
+        return;
+    switch (intKeyIndex) {
+    case EjectIndex:
+        attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(true); });
+        attempt("status line", [this] { m_targets.pages.setStatus("CD tray is ejected."); });
+        break;
+    case CloseTrayIndex:
+        attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(false); });
+        attempt("status line", [this] { m_targets.pages.setStatus("CD tray is closed."); });
+        break;
+    default:
+        attempt("PlayVideoCD", [this] { m_targets.videoCd.PlayVideoCD(); });
+        break;
+    }
+}
+
+void Dispatcher::volumeHotkey(bool up)
+{
+    attempt("StepVolume", [&] {
+        const std::optional<int> step = volumeStep(m_targets.pages.volumeStepText());
+        if (step)
+            m_targets.volume.StepVolume(up, *step);
+        else
+            qCDebug(lcDispatch) << "volume step is not a number; the volume stays";
+    });
+    attempt("showing the volume display", [this] { m_targets.volumeDisplay.showDisplay(); });
+    attempt("prcVolumeChanged", [this] { m_targets.volumeDisplay.prcVolumeChanged(); });
+    attempt("restarting the hide timer", [this] { m_targets.volumeDisplay.restartHideTimer(); });
+}
+
+void Dispatcher::applicationHotkey(int n)
+{
+    // The list and the watcher's table are kept in step; when they drift
+    // apart and entry n is missing, nothing is started rather than whatever
+    // entry happens to be selected.
+    bool selected = false;
+    attempt("selecting the application", [&] { selected = m_targets.applications.selectApplication(n); });
+    if (!selected) {
+        qCDebug(lcDispatch) << "no application entry" << n;
+        return;
+    }
+    attempt("starting the application",
+        [this] { m_targets.programs.startProgram(m_targets.applications.selectedApplicationPath()); });
+}
