@@ -1,0 +1,66 @@
+#include "settings/IniStore.h"
+
+namespace {
+// Enough for the files of a program and its tests; beyond it the cache
+// starts over instead of growing.
+constexpr std::size_t MaxEntries = 16;
+}
+
+const IniStore::Entry* IniStore::current(const std::string& path, bool& failed)
+{
+    failed = false;
+    auto known = m_entries.find(path);
+    if (known != m_entries.end()) {
+        const std::optional<AtomicFile::Stamp> stamp = m_files.stamp(path);
+        if (stamp && *stamp == known->second.state.stamp && known->second.state.settled)
+            return &known->second;
+    }
+    AtomicFile::Content content = m_files.read(path);
+    if (content.status != AtomicFile::ReadStatus::Ok) {
+        failed = content.status == AtomicFile::ReadStatus::Failed;
+        if (known != m_entries.end())
+            m_entries.erase(known);
+        return nullptr;
+    }
+    if (known != m_entries.end() && known->second.bytes == content.bytes) {
+        known->second.state = content.state;
+        return &known->second;
+    }
+    if (known == m_entries.end() && m_entries.size() >= MaxEntries)
+        m_entries.clear();
+    auto document = std::make_shared<const IniDocument>(content.bytes);
+    Entry& entry = m_entries[path];
+    entry = Entry { content.state, std::move(content.bytes), std::move(document) };
+    return &entry;
+}
+
+std::shared_ptr<const IniDocument> IniStore::document(const std::string& path)
+{
+    bool failed = false;
+    const Entry* entry = current(path, failed);
+    return entry ? entry->document : m_empty;
+}
+
+bool IniStore::write(const std::string& path, const std::vector<IniWrite>& writes)
+{
+    bool failed = false;
+    const Entry* entry = current(path, failed);
+    // Writing over a file that could not be read would drop its other keys.
+    if (failed)
+        return false;
+    auto edited = std::make_shared<IniDocument>(entry ? *entry->document : IniDocument());
+    for (const IniWrite& write : writes) {
+        if (!edited->set(write.section, write.key, write.text))
+            return false;
+    }
+    std::string bytes = edited->text();
+    const std::optional<AtomicFile::State> state = m_files.replace(path, bytes);
+    if (!state) {
+        m_entries.erase(path);
+        return false;
+    }
+    if (!m_entries.contains(path) && m_entries.size() >= MaxEntries)
+        m_entries.clear();
+    m_entries[path] = Entry { *state, std::move(bytes), std::move(edited) };
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/AtomicFile.h"
+#include "settings/IniDocument.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Reads and writes INI files through AtomicFile. Keeps the parsed text of
+// each file it has seen while the file's stamp shows it unchanged on disk,
+// so repeated reads cost one stat each; a file whose times are too recent to
+// tell a change apart is compared byte for byte instead.
+class IniStore
+{
+public:
+    explicit IniStore(AtomicFile& files)
+        : m_files(files)
+    {
+    }
+    IniStore(const IniStore&) = delete;
+    IniStore& operator=(const IniStore&) = delete;
+
+    // The file's current text; empty when it is missing or unreadable.
+    std::shared_ptr<const IniDocument> document(const std::string& path);
+
+    // Applies the writes in order to the file's current text and replaces
+    // the file once. False, leaving the file as it was, when a write is
+    // refused, the existing file cannot be read, or it cannot be replaced.
+    bool write(const std::string& path, const std::vector<IniWrite>& writes);
+
+private:
+    struct Entry
+    {
+        AtomicFile::State state;
+        std::string bytes;
+        std::shared_ptr<const IniDocument> document;
+    };
+    // The current entry of the path; nullptr when the file is missing;
+    // failed tells an existing but unreadable file from a missing one.
+    const Entry* current(const std::string& path, bool& failed);
+
+    AtomicFile& m_files;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::shared_ptr<const IniDocument> m_empty = std::make_shared<IniDocument>();
+};
