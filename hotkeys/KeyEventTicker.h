@@ -15,7 +15,6 @@ class KeyStateSource;
 // schedules one more tick after it.
 class KeyEventTicker final : public QObject, public HotKeyTimer
 {
-    Q_OBJECT
 public:
     explicit KeyEventTicker(KeyStateSource& keys, QObject* parent = nullptr);
     ~KeyEventTicker() override;
