@@ -7,6 +7,8 @@
 #include "hotkeys/KeyEventTicker.h"
 #include "platform/KeyInjector.h"
 #include "platform/KeyStateSource.h"
+#include "platform/Pacer.h"
+#include "platform/QtPacer.h"
 #include "platform/linux/X11RecordKeySource.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,11 @@ class ManualTimer final : public HotKeyTimer
 public:
     void setTickHandler(std::function<void()>) override { }
     void setRunning(bool) override { }
+};
+
+class NoPauses final : public Pacer
+{
+public:
     void pause(int) override { }
     void pumpEvents() override { }
 };
@@ -74,7 +81,8 @@ void benchIdleTick()
 {
     IdleKeys keys;
     ManualTimer timer;
-    HotKey hotKey(keys, timer);
+    NoPauses pacer;
+    HotKey hotKey(keys, timer, pacer);
     fillThirtyEntries(hotKey);
     hotKey.setEnable(true);
 
@@ -100,7 +108,8 @@ void benchPressLatency(int argc, char* argv[])
         return;
     }
     KeyEventTicker ticker(keys);
-    HotKey hotKey(keys, ticker);
+    QtPacer pacer;
+    HotKey hotKey(keys, ticker, pacer);
     fillThirtyEntries(hotKey);
     QEventLoop loop;
     QElapsedTimer clock;

@@ -2,6 +2,7 @@
 
 #include "hotkeys/HotKeyTimer.h"
 #include "platform/KeyStateSource.h"
+#include "platform/Pacer.h"
 
 #include <algorithm>
 
@@ -16,9 +17,10 @@ constexpr int RepeatPauseMs = 30;
 
 } // namespace
 
-HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer)
+HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer, Pacer& pacer)
     : m_keys(keys)
     , m_timer(timer)
+    , m_pacer(pacer)
 {
     m_timer.setTickHandler([this] { tick(); });
 }
@@ -105,8 +107,8 @@ void HotKey::tick()
         const Modifiers held = queryModifiers();
         if (i < m_entries.size() && passes(m_entries[i], held, Held)) {
             raise(m_repeated, i);
-            m_timer.pause(RepeatPauseMs);
-            m_timer.pumpEvents();
+            m_pacer.pause(RepeatPauseMs);
+            m_pacer.pumpEvents();
         }
     }
 }

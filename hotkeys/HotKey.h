@@ -9,6 +9,7 @@
 
 class HotKeyTimer;
 class KeyStateSource;
+class Pacer;
 
 // The hotkey watcher. Each tick reads the key state of every entry's
 // character key; a newly pressed key together with newly pressed modifiers
@@ -20,7 +21,8 @@ class HotKey final : public HotkeyTable
 public:
     using Handler = std::function<void(int intKeyIndex)>;
 
-    HotKey(KeyStateSource& keys, HotKeyTimer& timer);
+    // The pacer serves the pause and the event pump after a repeat event.
+    HotKey(KeyStateSource& keys, HotKeyTimer& timer, Pacer& pacer);
     ~HotKey() override;
     HotKey(const HotKey&) = delete;
     HotKey& operator=(const HotKey&) = delete;
@@ -56,6 +58,7 @@ private:
 
     KeyStateSource& m_keys;
     HotKeyTimer& m_timer;
+    Pacer& m_pacer;
     std::vector<Entry> m_entries;
     bool m_enable = false;
     Handler m_pressed;

@@ -2,9 +2,6 @@
 
 #include "platform/KeyStateSource.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 KeyEventTicker::KeyEventTicker(KeyStateSource& keys, QObject* parent)
     : QObject(parent)
     , m_keys(keys)
@@ -36,16 +33,6 @@ void KeyEventTicker::setRunning(bool running)
         m_timer.stop();
         m_tickPending = false;
     }
-}
-
-void KeyEventTicker::pause(int milliseconds)
-{
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
-void KeyEventTicker::pumpEvents()
-{
-    QCoreApplication::processEvents();
 }
 
 void KeyEventTicker::scheduleTick()

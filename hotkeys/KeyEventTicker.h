@@ -21,8 +21,6 @@ public:
 
     void setTickHandler(std::function<void()> tick) override;
     void setRunning(bool running) override;
-    void pause(int milliseconds) override;
-    void pumpEvents() override;
 
 private:
     void scheduleTick();

@@ -1,5 +1,6 @@
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyText.h"
+#include "platform/fake/FakePacer.h"
 #include "platform/fake/ScriptedKeyStateSource.h"
 
 #include "HotKeyFixture.h"
@@ -54,7 +55,7 @@ class Watcher
 {
 public:
     explicit Watcher(const std::vector<std::string>& texts)
-        : hotKey(keys, timer)
+        : hotKey(keys, timer, pacer)
     {
         for (const std::string& text : texts)
             RegisterHotkeyText(hotKey, text);
@@ -75,6 +76,7 @@ public:
 
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
+    FakePacer pacer;
     HotKey hotKey;
     std::vector<std::string> events;
 };
@@ -159,11 +161,11 @@ TEST(HotKeyTest, RepeatEventIsFollowedByPauseAndOnePump)
 {
     Watcher watcher(defaultPlan());
     watcher.tick({ { LWin, New }, { '2', New } });
-    EXPECT_EQ(watcher.timer.pauses(), std::vector<int> { 30 });
-    EXPECT_EQ(watcher.timer.pumps(), 1);
+    EXPECT_EQ(watcher.pacer.pauses(), std::vector<int> { 30 });
+    EXPECT_EQ(watcher.pacer.pumps(), 1);
 
     watcher.tick({ { LWin, New }, { 'Z', New } });
-    EXPECT_EQ(watcher.timer.pauses().size(), 1u) << "no repeat event, no pause";
+    EXPECT_EQ(watcher.pacer.pauses().size(), 1u) << "no repeat event, no pause";
 }
 
 TEST(HotKeyTest, RemovingPositionElevenShiftsIndexElevenToTen)
@@ -181,7 +183,8 @@ TEST(HotKeyTest, DisabledWatcherQueriesNothingAndKeepsItsTable)
 {
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
-    HotKey hotKey(keys, timer);
+    FakePacer pacer;
+    HotKey hotKey(keys, timer, pacer);
     std::vector<int> events;
     hotKey.setHotKeyPressedHandler([&](int i) { events.push_back(i); });
     for (const std::string& text : defaultPlan())
@@ -217,11 +220,11 @@ TEST(HotKeyTest, HandlerRemovingEntriesNeverReadsPastTheTable)
 TEST(HotKeyTest, EntryAddedDuringTickIsWatchedFromTheNextTick)
 {
     Watcher watcher({ "Z" });
-    watcher.timer.setOnPump([&] { watcher.hotKey.AddKeys(false, false, false, false, "Y"); });
+    watcher.pacer.setOnPause([&] { watcher.hotKey.AddKeys(false, false, false, false, "Y"); });
     watcher.keys.setState('Y', New);
     EXPECT_EQ(watcher.tick({ { 'Z', New } }), (std::vector<std::string> { "P0", "R0" }));
     EXPECT_EQ(watcher.keys.peek('Y'), New) << "the new entry's key was not queried in the same tick";
-    watcher.timer.setOnPump({});
+    watcher.pacer.setOnPause({});
     EXPECT_EQ(watcher.tick({}), (std::vector<std::string> { "P1", "R1" }));
 }
 
