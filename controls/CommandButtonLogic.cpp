@@ -1,0 +1,66 @@
+#include "controls/CommandButtonLogic.h"
+
+#include "controls/Hover.h"
+#include "platform/Pacer.h"
+
+CommandButtonLogic::CommandButtonLogic(Pacer& pacer, ButtonHooks hooks)
+    : m_pacer(pacer)
+    , m_hooks(std::move(hooks))
+{
+}
+
+QColor CommandButtonLogic::colour(Face face)
+{
+    switch (face) {
+    case Face::Normal:
+        return QColor(0, 0, 0);
+    case Face::Hover:
+        return QColor(0, 0, 130);
+    case Face::Pressed:
+        return QColor(128, 128, 255);
+    }
+    return {};
+}
+
+void CommandButtonLogic::pause()
+{
+    m_pacer.pause(pauseMs);
+    m_pacer.pumpEvents();
+}
+
+void CommandButtonLogic::mouseMove(double x, double y, double width, double height)
+{
+    if (!m_hovering) {
+        m_face = Face::Hover;
+        m_hovering = true;
+        m_hooks.update();
+        m_hooks.capture(true);
+    } else if (Hover::isOutside(x, y, width, height)) {
+        pause();
+        m_face = Face::Normal;
+        m_hovering = false;
+        m_hooks.update();
+        m_hooks.capture(false);
+    }
+}
+
+void CommandButtonLogic::press()
+{
+    m_face = Face::Pressed;
+    m_captionShift += captionShiftStep;
+    m_hooks.update();
+}
+
+void CommandButtonLogic::release()
+{
+    pause();
+    m_hooks.capture(true);
+    layout();
+    m_face = Face::Hover;
+    m_hooks.update();
+    // Click handlers run while the flag still says whether the pointer was
+    // over the button; it is cleared only after they return.
+    if (m_hovering)
+        m_hooks.click();
+    m_hovering = false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// The program's one mouse capture, kept on the application object as the
+// system keeps one capture per user-interface thread. While a widget holds
+// it, every pointer movement over the program's windows with no button held
+// goes to that widget alone, as a move event relative to it, wherever the
+// pointer is. Presses and releases still go to the widget under the pointer
+// (and moves with a button held to the widget pressed), so a click on another
+// control is never swallowed by a control that still holds the capture.
+class MouseCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    static MouseCapture& forApplication();
+
+    void capture(QWidget* holder);
+    void release();
+    // Capture to the holder, or release whichever widget holds it.
+    void setCaptured(QWidget* holder, bool captured);
+    bool holds(const QWidget* widget) const { return widget != nullptr && m_holder == widget; }
+    QWidget* holder() const { return m_holder; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit MouseCapture(QObject* application);
+
+    QPointer<QWidget> m_holder;
+};

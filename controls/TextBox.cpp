@@ -1,0 +1,207 @@
+#include "controls/TextBox.h"
+
+#include "controls/MouseCapture.h"
+#include "controls/Twips.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Focus that comes and goes with the whole window's activation, or with the
+// inner box's own context menu, is not a move of the focus between fields.
+bool movesFocus(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+Qt::Key keyFor(int code)
+{
+    switch (code) {
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent, Pacer* pacer)
+    : UserControl(parent)
+    , m_inner(new QLineEdit(this))
+    , m_logic(pacerOr(pacer),
+          TextBoxLogic::Hooks {
+              [this] { refresh(); },
+              [this](bool captured) { MouseCapture::forApplication().setCaptured(this, captured); },
+              [this](int& keyAscii) { emit KeyPressed(keyAscii); },
+              [this] { emit EnterPressed(); },
+              [this] { emit FocusGained(); },
+          })
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_inner);
+    m_inner->setObjectName(QStringLiteral("TextBox"));
+    m_inner->setFrame(false);
+    m_inner->setTextMargins(0, 0, 0, 0);
+    m_inner->setFont(QFont(QStringLiteral("Arial"), 9));
+    m_inner->setMouseTracking(true);
+    m_inner->setText(m_text);
+    m_inner->installEventFilter(this);
+    connect(m_inner, &QLineEdit::textChanged, this, &TextBox::innerTextChanged);
+    setFixedHeight(Twips::toPixels(fixedHeight));
+    resize(Twips::toPixels(2760), height());
+    refresh();
+}
+
+void TextBox::setText(const QString& text)
+{
+    m_text = text;
+    emit PropertyChanged(QStringLiteral("Text"));
+    m_inner->setText(text);
+}
+
+void TextBox::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    applyEnabled();
+}
+
+void TextBox::setMaxLength(int maxLength)
+{
+    m_maxLength = maxLength;
+    emit PropertyChanged(QStringLiteral("MaxLength"));
+    applyMaxLength();
+}
+
+void TextBox::applyEnabled()
+{
+    m_logic.setEnabled(m_enabled);
+    m_inner->setReadOnly(!m_enabled);
+}
+
+void TextBox::applyMaxLength()
+{
+    constexpr int noLimit = 32767;
+    m_inner->setMaxLength(m_maxLength > 0 ? m_maxLength : noLimit);
+}
+
+void TextBox::ShowNormal()
+{
+    m_logic.showNormal();
+}
+
+void TextBox::innerTextChanged(const QString& text)
+{
+    m_text = text;
+    emit Change();
+}
+
+void TextBox::refresh()
+{
+    const QColor colour = m_logic.colour();
+    QPalette field = palette();
+    field.setColor(QPalette::Window, colour);
+    setPalette(field);
+    QPalette inner = m_inner->palette();
+    for (const auto role : { QPalette::Base, QPalette::Window })
+        inner.setColor(role, colour);
+    inner.setColor(QPalette::Text, Qt::white);
+    m_inner->setPalette(inner);
+}
+
+bool TextBox::innerKeyPress(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (m_forwardingKey || text.size() != 1 || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+        || event->key() == Qt::Key_Delete)
+        return false;
+    const int code = text.at(0).unicode();
+    const int result = m_logic.typed(code);
+    if (result == code)
+        return false;
+    if (result != 0) {
+        QKeyEvent replaced(QEvent::KeyPress, keyFor(result), Qt::NoModifier, QString(QChar(result)));
+        m_forwardingKey = true;
+        QCoreApplication::sendEvent(m_inner, &replaced);
+        m_forwardingKey = false;
+    }
+    return true;
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_inner)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return innerKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (movesFocus(static_cast<QFocusEvent*>(event)))
+            m_logic.innerFocusIn();
+        return false;
+    case QEvent::FocusOut:
+        if (movesFocus(static_cast<QFocusEvent*>(event))) {
+            m_logic.innerFocusOut();
+            m_logic.controlFocusOut();
+        }
+        return false;
+    case QEvent::MouseMove: {
+        const QPointF pos = static_cast<QMouseEvent*>(event)->position();
+        if (m_inner->rect().contains(pos.toPoint()))
+            m_logic.mouseMove(Twips::fromPixels(pos.x()), Twips::fromPixels(pos.y()), Width(), Height());
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent*)
+{
+    const double width = Width();
+    m_inner->setGeometry(Twips::toPixels(80), Twips::toPixels(60), Twips::toPixels(width - 160),
+        Twips::toPixels(fixedHeight - 120));
+}
+
+void TextBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    if (MouseCapture::forApplication().holds(this) || rect().contains(pos.toPoint()))
+        m_logic.mouseMove(Twips::fromPixels(pos.x()), Twips::fromPixels(pos.y()), Width(), Height());
+}
+
+std::vector<StoredProperty> TextBox::storedProperties()
+{
+    return {
+        StoredProperty::member(QStringLiteral("Text"), defaultText, m_text),
+        StoredProperty::member(QStringLiteral("Enabled"), true, m_enabled),
+        StoredProperty::member(QStringLiteral("MaxLength"), 0, m_maxLength),
+    };
+}
+
+void TextBox::applyStoredProperties()
+{
+    m_inner->setText(m_text);
+    applyEnabled();
+    applyMaxLength();
+}

@@ -1,0 +1,63 @@
+#include "controls/UserControl.h"
+
+#include "controls/Twips.h"
+#include "platform/QtPacer.h"
+
+UserControl::UserControl(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+UserControl::~UserControl() = default;
+
+Pacer& UserControl::pacerOr(Pacer* given)
+{
+    if (given != nullptr)
+        return *given;
+    if (m_ownPacer == nullptr)
+        m_ownPacer = std::make_unique<QtPacer>();
+    return *m_ownPacer;
+}
+
+double UserControl::Left() const
+{
+    return Twips::fromPixels(x());
+}
+double UserControl::Top() const
+{
+    return Twips::fromPixels(y());
+}
+double UserControl::Width() const
+{
+    return Twips::fromPixels(width());
+}
+double UserControl::Height() const
+{
+    return Twips::fromPixels(height());
+}
+
+void UserControl::setWidth(double twips)
+{
+    resize(Twips::toPixels(twips), height());
+}
+void UserControl::setHeight(double twips)
+{
+    resize(width(), Twips::toPixels(twips));
+}
+
+void UserControl::Move(double left, double top, double width, double height)
+{
+    setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}
+
+void UserControl::ReadProperties(const PropertyBag& bag)
+{
+    StoredProperties::read(bag, storedProperties());
+    applyStoredProperties();
+}
+
+void UserControl::WriteProperties(PropertyBag& bag) const
+{
+    // The list's setters need a mutable control; writing only calls getters.
+    StoredProperties::write(bag, const_cast<UserControl*>(this)->storedProperties());
+}
