@@ -1,0 +1,46 @@
+#pragma once
+
+// Shared by the control tests: a host window to place controls on, and a
+// recorder for the title bar's window operations.
+
+#include "controls/WindowOps.h"
+#include "platform/fake/FakePacer.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+// A black 500 x 300 pixel window holding the controls under test, shown
+// and exposed so that mouse events reach it through its window.
+class ControlHost : public QWidget
+{
+public:
+    ControlHost() { resize(500, 300); }
+
+    template <typename Control, typename... Args> Control* add(Args&&... args)
+    {
+        auto* control = new Control(std::forward<Args>(args)...);
+        control->setParent(this);
+        control->show();
+        return control;
+    }
+
+    void showExposed()
+    {
+        show();
+        activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(this));
+    }
+};
+
+class FakeWindowOps final : public WindowOps
+{
+public:
+    void startMove(QWidget&) override { ++moves; }
+    void setTopmost(QWidget&, bool topmost) override { topmostCalls.push_back(topmost); }
+
+    int moves = 0;
+    std::vector<bool> topmostCalls;
+};
