@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/CDDriveFinder.h"
+
+#include <string>
+
+// Finds the first drive that the kernel's CD-ROM driver lists, and where
+// the disc in it is mounted. The two file paths are parameters so that
+// tests can hand in their own copies.
+class LinuxCDDriveFinder final : public CDDriveFinder
+{
+public:
+    explicit LinuxCDDriveFinder(
+        std::string cdromInfoPath = "/proc/sys/dev/cdrom/info", std::string mountsPath = "/proc/self/mounts")
+        : m_cdromInfoPath(std::move(cdromInfoPath))
+        , m_mountsPath(std::move(mountsPath))
+    {
+    }
+
+    std::optional<CDDrive> FindCDDrive() const override;
+
+    // The first name on the "drive name:" line of the driver's info text
+    // ("sr0"), empty when it lists none.
+    static std::string FirstDriveName(const std::string& cdromInfo);
+    // The mount point of a device in a mounts table (fstab format, octal
+    // escapes decoded), empty when the device is not mounted.
+    static std::string MountPointOf(const std::string& device, const std::string& mounts);
+
+private:
+    std::string m_cdromInfoPath;
+    std::string m_mountsPath;
+};
