@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ConfigDirectory;
+class MessageBox;
+
+// One value of the settings file, addressed by section and numeric key.
+struct SettingWrite
+{
+    std::string_view section;
+    int16_t key;
+    std::string text;
+};
+
+// The settings file Tallowick.ini in the settings directory. Holds no file
+// state: every call builds the path anew and goes to the file.
+class SettingsFile
+{
+public:
+    SettingsFile(const ConfigDirectory& directory, MessageBox& messageBox)
+        : m_directory(directory)
+        , m_messageBox(messageBox)
+    {
+    }
+
+    std::string path() const;
+
+    // The value's text; empty when the file, section or key is missing.
+    std::string ReadSetting(std::string_view section, int16_t key) const;
+
+    // Writes one value. When the file cannot be written it shows
+    // "Error saving App Detail." and returns false.
+    bool WriteSetting(std::string_view section, int16_t key, const std::string& text);
+
+    // Writes several values in one replacement of the file, in order, so
+    // that either all of them or none reach the disk; on failure the same
+    // message once and false.
+    bool WriteSettings(const std::vector<SettingWrite>& writes);
+
+private:
+    const ConfigDirectory& m_directory;
+    MessageBox& m_messageBox;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class Autostart;
+class CDDriveFinder;
+class HotkeyTable;
+class SettingsFile;
+class SettingsPages;
+
+// Takes an App value apart: each comma stores the text since the previous
+// comma into the next field. Text after the last comma is dropped, fields
+// that no comma reaches keep what they held, and commas beyond the last
+// field are ignored.
+void SplitCommaList(std::string_view text, std::span<std::string> fields);
+
+// Fills every page control from the settings file, registers every hotkey
+// in hotkey-index order (Win + Q, Shutdown 0-3, CD 0-2, VolumeControl 0-1,
+// then the applications), brings the start at login in line with the
+// Startup page, and switches the watcher on last. A fixed key that is
+// missing or not of its form takes its default; missing texts load empty.
+void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
+    const CDDriveFinder& cdDrive, Autostart& autostart);
