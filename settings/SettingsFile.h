@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+class ClassIni;
 class ConfigDirectory;
+class IniStore;
 class MessageBox;
 
 // One value of the settings file, addressed by section and numeric key.
@@ -21,13 +23,17 @@ struct SettingWrite
 class SettingsFile
 {
 public:
-    SettingsFile(const ConfigDirectory& directory, MessageBox& messageBox)
+    SettingsFile(const ConfigDirectory& directory, IniStore& store, MessageBox& messageBox)
         : m_directory(directory)
+        , m_store(store)
         , m_messageBox(messageBox)
     {
     }
 
     std::string path() const;
+
+    // A ClassIni on the settings file, for writers that need it directly.
+    ClassIni ini() const;
 
     // The value's text; empty when the file, section or key is missing.
     std::string ReadSetting(std::string_view section, int16_t key) const;
@@ -43,5 +49,6 @@ public:
 
 private:
     const ConfigDirectory& m_directory;
+    IniStore& m_store;
     MessageBox& m_messageBox;
 };

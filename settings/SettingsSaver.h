@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class Autostart;
 class MessageBox;
 class SettingsFile;
@@ -43,6 +47,9 @@ public:
     void cmdLoadDefaultSettingsClick();
 
 private:
+    // Writes texts[k] to key k of the section, all in one replacement.
+    bool SaveSection(std::string_view section, const std::vector<std::string>& texts);
+
     SettingsFile& m_file;
     SettingsPages& m_pages;
     Autostart& m_autostart;

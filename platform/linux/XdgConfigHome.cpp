@@ -4,8 +4,7 @@
 
 std::string XdgConfigHome()
 {
-    // The base directory specification says relative paths are invalid and
-    // must be ignored.
+    // XDG base directories: a relative path is invalid and is ignored.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return config;

@@ -5,6 +5,7 @@
 #include "platform/fake/FakeCDDriveFinder.h"
 #include "platform/fake/FakeConfigDirectory.h"
 #include "platform/fake/FakeMessageBox.h"
+#include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPages.h"
 
@@ -207,5 +208,7 @@ protected:
     RecordingHotkeys hotkeys { log };
     FakePages pages { log };
     FakeCDDriveFinder cdDrive;
-    SettingsFile file { directory, messageBox };
+    std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
+    IniStore store { *atomicFile };
+    SettingsFile file { directory, store, messageBox };
 };

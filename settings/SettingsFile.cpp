@@ -1,0 +1,45 @@
+#include "settings/SettingsFile.h"
+
+#include "platform/ConfigDirectory.h"
+#include "platform/MessageBox.h"
+#include "settings/ClassIni.h"
+
+namespace {
+
+constexpr const char* SaveErrorText = "Error saving App Detail.";
+
+} // namespace
+
+std::string SettingsFile::path() const
+{
+    return m_directory.WindowsDirectory() + "/Tallowick.ini";
+}
+
+ClassIni SettingsFile::ini() const
+{
+    ClassIni file(m_store);
+    file.Create(path());
+    return file;
+}
+
+std::string SettingsFile::ReadSetting(std::string_view section, int16_t key) const
+{
+    return ini().Text(std::string(section), std::to_string(key));
+}
+
+bool SettingsFile::WriteSetting(std::string_view section, int16_t key, const std::string& text)
+{
+    return WriteSettings({ { section, key, text } });
+}
+
+bool SettingsFile::WriteSettings(const std::vector<SettingWrite>& writes)
+{
+    std::vector<IniWrite> iniWrites;
+    iniWrites.reserve(writes.size());
+    for (const SettingWrite& write : writes)
+        iniWrites.push_back({ std::string(write.section), std::to_string(write.key), write.text });
+    if (ini().SetTexts(iniWrites))
+        return true;
+    m_messageBox.show(SaveErrorText, MessageBox::Icon::None);
+    return false;
+}

@@ -1,0 +1,132 @@
+#include "settings/SettingsLoader.h"
+
+#include "hotkeys/HotkeyTable.h"
+#include "hotkeys/HotkeyText.h"
+#include "platform/Autostart.h"
+#include "platform/CDDriveFinder.h"
+#include "settings/SettingValue.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLayout.h"
+#include "settings/SettingsPages.h"
+
+#include <QLoggingCategory>
+
+#include <array>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcSettingsLoader, "tallowick.settings")
+
+void SplitCommaList(std::string_view text, std::span<std::string> fields)
+{
+    std::string field;
+    size_t commas = 0;
+    for (char c : text) {
+        if (c != ',') {
+            field += c;
+            continue;
+        }
+        if (commas < fields.size())
+            fields[commas] = field;
+        ++commas;
+        field.clear();
+    }
+}
+
+namespace {
+
+// Reads the fixed keys of the layout, falling back to a key's default
+// when its text is missing or not of its form.
+class LayoutReader
+{
+public:
+    explicit LayoutReader(const SettingsFile& file)
+        : m_file(file)
+    {
+    }
+
+    std::string text(std::string_view section, int16_t key) const { return m_file.ReadSetting(section, key); }
+
+    int value(std::string_view section, int16_t key) const
+    {
+        const SettingKey& layout = LayoutKey(section, key);
+        const std::string stored = text(section, key);
+        if (const std::optional<int> parsed = ParseSetting(layout.form, stored))
+            return *parsed;
+        qCDebug(lcSettingsLoader) << "default for" << QLatin1String(section.data(), qsizetype(section.size()))
+                                  << key << "instead of" << stored.c_str();
+        return ParseSetting(layout.form, layout.defaultText).value_or(0);
+    }
+
+private:
+    const SettingsFile& m_file;
+};
+
+void LoadApplications(const LayoutReader& reader, SettingsPages& pages, HotkeyTable& hotkeys)
+{
+    // Every field is cleared for each value, so a short value never takes
+    // fields of the application before it.
+    for (int n = 0; n <= std::numeric_limits<int16_t>::max(); ++n) {
+        std::array<std::string, 3> fields;
+        SplitCommaList(reader.text(Section::App, static_cast<int16_t>(n)), fields);
+        if (fields[0].empty())
+            return;
+        pages.addApp(fields[0], fields[1], fields[2]);
+        RegisterHotkeyText(hotkeys, fields[2]);
+    }
+}
+
+std::string Characters(const std::string& text, size_t first, size_t count)
+{
+    return first < text.size() ? text.substr(first, count) : std::string();
+}
+
+} // namespace
+
+void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
+    const CDDriveFinder& cdDrive, Autostart& autostart)
+{
+    const LayoutReader reader(file);
+
+    pages.setChkStartupAuto(reader.value(Section::Startup, 0));
+    pages.selectOptStartup(reader.value(Section::Startup, 1) ? 0 : 1);
+    hotkeys.AddKeys(false, false, false, true, "Q");
+    autostart.SetRunAtStartup(pages.chkStartupAuto() == 1);
+
+    for (int16_t i = 0; i <= 3; ++i) {
+        const std::string hotkey = reader.text(Section::Shutdown, i);
+        pages.setTxtShutdown(i, hotkey);
+        RegisterHotkeyText(hotkeys, hotkey);
+    }
+    pages.setChkShutdownWarn(reader.value(Section::Shutdown, 4));
+
+    const std::optional<CDDrive> drive = cdDrive.FindCDDrive();
+    pages.showCDDrive(drive ? drive->device : std::string());
+    for (int16_t i = 0; i <= 2; ++i) {
+        pages.setTxtCDDrive(i, reader.text(Section::CD, i));
+        RegisterHotkeyText(hotkeys, pages.txtCDDrive(i));
+    }
+    pages.setChkAutoPlay(reader.value(Section::CD, 3));
+
+    for (int16_t i = 0; i <= 2; ++i) {
+        pages.setTxtVolume(i, reader.text(Section::VolumeControl, i));
+        if (i < 2)
+            RegisterHotkeyText(hotkeys, pages.txtVolume(i));
+    }
+    pages.setComboColors(0, reader.value(Section::VolumeControl, 3));
+    pages.setComboColors(1, reader.value(Section::VolumeControl, 4));
+
+    LoadApplications(reader, pages, hotkeys);
+
+    const std::string time = reader.text(Section::Timer, 0);
+    for (int i = 0; i <= 2; ++i)
+        pages.setTxtTimer(i, Characters(time, 2 * size_t(i), 2));
+    pages.selectOptTimer(reader.value(Section::Timer, 1));
+    pages.setTxtTimerAppPath(reader.text(Section::Timer, 2));
+
+    // The player path comes before the player choice: choosing "Other"
+    // draws the icon of the path already in the box.
+    pages.setTxtPlayer(reader.text(Section::Misc, 1));
+    pages.selectOptPlayVcd(reader.value(Section::Misc, 0) ? 0 : 1);
+
+    hotkeys.setEnable(true);
+}

@@ -1,0 +1,265 @@
+#include "SettingsFixture.h"
+
+#include "platform/fake/FakeAutostart.h"
+#include "settings/DefaultSettings.h"
+#include "settings/SettingsLoader.h"
+
+#include <algorithm>
+
+namespace {
+
+class LoadSettingsTest : public SettingsTest
+{
+protected:
+    void load() { LoadSettings(file, pages, hotkeys, cdDrive, autostart); }
+
+    void writeDefaults()
+    {
+        FakeAutostart unused;
+        ASSERT_TRUE(WriteDefaultSettings(file, unused, messageBox));
+    }
+
+    size_t logIndex(const std::string& event) const
+    {
+        return size_t(std::find(log.begin(), log.end(), event) - log.begin());
+    }
+};
+
+TEST_F(LoadSettingsTest, DefaultsRegisterTheTenHotkeysInIndexOrderAndEnableLast)
+{
+    writeDefaults();
+    load();
+
+    const std::vector<std::string> expected { "Win + Q", "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L",
+        "Ctrl + Alt + C", "Win + A", "Win + S", "Win + P", "Win + 2", "Win + 1" };
+    EXPECT_EQ(hotkeys.entries, expected);
+    EXPECT_TRUE(hotkeys.enabled);
+    EXPECT_EQ(log.back(), "enable");
+    EXPECT_TRUE(pages.apps.empty());
+    EXPECT_EQ(pages.selectedApp, -1);
+}
+
+TEST_F(LoadSettingsTest, DefaultsFillEveryPage)
+{
+    writeDefaults();
+    load();
+
+    EXPECT_EQ(pages.startupAuto, 1);
+    EXPECT_EQ(pages.startupOption, 0);
+    EXPECT_EQ(autostart.calls(), std::vector<bool> { true });
+    EXPECT_EQ(pages.shutdown,
+        (std::array<std::string, 4> {
+            "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L", "Ctrl + Alt + C" }));
+    EXPECT_EQ(pages.shutdownWarn, 1);
+    EXPECT_EQ(pages.cd, (std::array<std::string, 3> { "Win + A", "Win + S", "Win + P" }));
+    EXPECT_EQ(pages.autoPlay, 1);
+    EXPECT_EQ(pages.volume, (std::array<std::string, 3> { "Win + 2", "Win + 1", "5" }));
+    EXPECT_EQ(pages.colors, (std::array<int, 2> { 3, 2 }));
+    EXPECT_EQ(pages.timer, (std::array<std::string, 3> { "00", "00", "00" }));
+    EXPECT_EQ(pages.timerOption, 2);
+    EXPECT_EQ(pages.timerAppPath, "Click here to selct application");
+    EXPECT_EQ(pages.player, "Click here to select player");
+    EXPECT_EQ(pages.playVcdOption, 0);
+}
+
+TEST_F(LoadSettingsTest, StepsRunInTheirOrder)
+{
+    writeDefaults();
+    load();
+
+    // The drive is shown before the CD hotkeys, auto-play after them, the
+    // colours after the volume hotkeys, the player path before its option.
+    EXPECT_LT(logIndex("hotkey Ctrl + Alt + C"), logIndex("cd drive "));
+    EXPECT_LT(logIndex("cd drive "), logIndex("hotkey Win + A"));
+    EXPECT_LT(logIndex("hotkey Win + P"), logIndex("autoplay 1"));
+    EXPECT_LT(logIndex("autoplay 1"), logIndex("hotkey Win + 2"));
+    EXPECT_LT(logIndex("hotkey Win + 1"), logIndex("colour 0 3"));
+    EXPECT_LT(logIndex("colour 1 2"), logIndex("player Click here to select player"));
+    EXPECT_LT(logIndex("player Click here to select player"), logIndex("play vcd option 0"));
+    EXPECT_LT(logIndex("play vcd option 0"), logIndex("enable"));
+}
+
+TEST_F(LoadSettingsTest, CDDriveIsShownAndItsHotkeysKeepTheirPlaceWithoutOne)
+{
+    writeDefaults();
+    load();
+    EXPECT_EQ(pages.cdRoot, "");
+    EXPECT_EQ(hotkeys.entries.at(5), "Win + A");
+    EXPECT_EQ(hotkeys.entries.at(7), "Win + P");
+
+    cdDrive.setDrive(CDDrive { "/dev/sr0", "/media/cdrom" });
+    load();
+    EXPECT_EQ(pages.cdRoot, "/dev/sr0");
+}
+
+TEST_F(LoadSettingsTest, ApplicationsEndAtTheFirstEmptyKey)
+{
+    writeDefaults();
+    setFileText(fileText()
+        + "[App]\n0=Editor,/usr/bin/editor,Ctrl + Alt + E,\n1=Mail,/usr/bin/mail,Win + M,\n2=\n"
+          "3=Late,/usr/bin/late,Win + L,\n");
+    load();
+
+    ASSERT_EQ(pages.apps.size(), 2u);
+    EXPECT_EQ(pages.apps[0], (std::array<std::string, 3> { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }));
+    EXPECT_EQ(pages.apps[1], (std::array<std::string, 3> { "Mail", "/usr/bin/mail", "Win + M" }));
+    ASSERT_EQ(hotkeys.entries.size(), 12u);
+    EXPECT_EQ(hotkeys.entries[10], "Ctrl + Alt + E");
+    EXPECT_EQ(hotkeys.entries[11], "Win + M");
+}
+
+TEST_F(LoadSettingsTest, ShortAndLongApplicationValues)
+{
+    writeDefaults();
+    // A short value gets empty fields, never the previous application's;
+    // a long one keeps its first three; an empty title ends the list.
+    setFileText(fileText()
+        + "[App]\n0=Full,/bin/full,Win + F,\n1=Short,\n2=Long,/bin/long,Win + G,extra,more,\n"
+          "3=NoLastComma,/bin/x,Win + X\n4=,/bin/untitled,Win + U,\n5=After,/bin/after,Win + 5,\n");
+    load();
+
+    const std::vector<std::array<std::string, 3>> expected {
+        { "Full", "/bin/full", "Win + F" },
+        { "Short", "", "" },
+        { "Long", "/bin/long", "Win + G" },
+        { "NoLastComma", "/bin/x", "" },
+    };
+    EXPECT_EQ(pages.apps, expected);
+    EXPECT_EQ(hotkeys.entries.size(), 14u);
+}
+
+TEST_F(LoadSettingsTest, TimeOfDayIsSplitIntoThreeBoxes)
+{
+    const std::vector<std::pair<std::string, std::array<std::string, 3>>> cases {
+        { "073000", { "07", "30", "00" } },
+        { "0730", { "07", "30", "" } },
+        { "7", { "7", "", "" } },
+        { "", { "", "", "" } },
+        { "12345678", { "12", "34", "56" } },
+    };
+    for (const auto& [stored, boxes] : cases) {
+        setFileText("[Timer]\n0=" + stored + "\n");
+        load();
+        EXPECT_EQ(pages.timer, boxes) << stored;
+    }
+}
+
+TEST_F(LoadSettingsTest, StartAtLoginFollowsTheStartupCheckBox)
+{
+    writeDefaults();
+    ASSERT_TRUE(file.WriteSetting("Startup", 0, "0"));
+    load();
+    EXPECT_EQ(pages.startupAuto, 0);
+    EXPECT_EQ(autostart.calls(), std::vector<bool> { false });
+}
+
+TEST_F(LoadSettingsTest, FixedKeysOfEveryFormTakeStoredValuesOrTheirDefaults)
+{
+    struct Case
+    {
+        std::string name;
+        std::string text;
+        std::array<int, 2> colors;
+        int shutdownWarn, autoPlay, timerOption, startupAuto, startupOption, playVcdOption;
+    };
+    const std::vector<Case> cases {
+        { "stored",
+            "[VolumeControl]\n3= 11 \n4=0\n[Shutdown]\n4=0\n[CD]\n3=0\n[Timer]\n1=0.4\n"
+            "[Startup]\n0=0\n1=fALSE\n[Misc]\n0=0\n",
+            { 11, 0 }, 0, 0, 0, 0, 1, 1 },
+        { "unusable",
+            "[VolumeControl]\n3=Green\n4=12\n[Shutdown]\n4=yes\n[CD]\n3=\n[Timer]\n1=3\n"
+            "[Startup]\n0=2\n1=maybe\n[Misc]\n0=\n",
+            { 3, 2 }, 1, 1, 2, 1, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFileText(c.text);
+        load();
+        EXPECT_EQ(pages.colors, c.colors);
+        EXPECT_EQ(pages.shutdownWarn, c.shutdownWarn);
+        EXPECT_EQ(pages.autoPlay, c.autoPlay);
+        EXPECT_EQ(pages.timerOption, c.timerOption);
+        EXPECT_EQ(pages.startupAuto, c.startupAuto);
+        EXPECT_EQ(pages.startupOption, c.startupOption);
+        EXPECT_EQ(pages.playVcdOption, c.playVcdOption);
+        EXPECT_TRUE(hotkeys.enabled);
+    }
+}
+
+// Files the program did not write: it loads what it can and uses the
+// defaults for the rest.
+TEST_F(LoadSettingsTest, BadFilesLoadWithDefaults)
+{
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    std::string nonNumeric;
+    for (const auto& [section, keys] :
+        std::vector<std::pair<std::string, std::string>> { { "VolumeControl", "34" }, { "Shutdown", "4" },
+            { "CD", "3" }, { "Timer", "1" }, { "Startup", "01" }, { "Misc", "0" } }) {
+        nonNumeric += "[" + section + "]\n";
+        for (char key : keys)
+            nonNumeric += std::string(1, key) + "=x" + std::string(1, key) + "\n";
+    }
+    const std::vector<std::pair<std::string, std::string>> files {
+        { "empty", "" },
+        { "garbage", garbage },
+        { "every fixed key non-numeric", nonNumeric },
+        { "App without section end", "[App]\n0=Only,/bin/only,Win + O," },
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        EventLog caseLog;
+        FakePages casePages(caseLog);
+        RecordingHotkeys caseHotkeys(caseLog);
+        setFileText(text);
+        LoadSettings(file, casePages, caseHotkeys, cdDrive, autostart);
+
+        EXPECT_GE(caseHotkeys.entries.size(), 10u);
+        EXPECT_EQ(caseHotkeys.entries.front(), "Win + Q");
+        EXPECT_TRUE(caseHotkeys.enabled);
+        EXPECT_EQ(casePages.startupAuto, 1);
+        EXPECT_EQ(casePages.startupOption, 0);
+        EXPECT_EQ(casePages.shutdownWarn, 1);
+        EXPECT_EQ(casePages.autoPlay, 1);
+        EXPECT_EQ(casePages.colors, (std::array<int, 2> { 3, 2 }));
+        EXPECT_EQ(casePages.timerOption, 2);
+        EXPECT_EQ(casePages.playVcdOption, 0);
+    }
+}
+
+TEST_F(LoadSettingsTest, MissingFileLoadsDefaultsAndNoTexts)
+{
+    load();
+    EXPECT_EQ(hotkeys.entries.size(), 10u);
+    EXPECT_EQ(hotkeys.entries[1], "");
+    EXPECT_EQ(pages.startupAuto, 1);
+    EXPECT_EQ(pages.player, "");
+    EXPECT_FALSE(std::filesystem::exists(filePath()));
+}
+
+TEST(SplitCommaListTest, FieldsEndAtCommas)
+{
+    struct Case
+    {
+        std::string text;
+        std::array<std::string, 3> expected;
+    };
+    const std::vector<Case> cases {
+        { "a,b,c,", { "a", "b", "c" } },
+        { "a,b,c", { "a", "b", "old2" } },
+        { "a,", { "a", "old1", "old2" } },
+        { "", { "old0", "old1", "old2" } },
+        { ",,,", { "", "", "" } },
+        { "a,b,c,d,e,", { "a", "b", "c" } },
+        { " spaced , x ,y,", { " spaced ", " x ", "y" } },
+    };
+    for (const Case& c : cases) {
+        std::array<std::string, 3> fields { "old0", "old1", "old2" };
+        SplitCommaList(c.text, fields);
+        EXPECT_EQ(fields, c.expected) << c.text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "SettingsFixture.h"
+
+#include "settings/SettingsLayout.h"
+#include "settings/SettingsSaver.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class SettingsSaverTest : public SettingsTest
+{
+protected:
+    std::string read(std::string_view section, int16_t key) const { return file.ReadSetting(section, key); }
+
+    void fillPages()
+    {
+        pages.volume = { "Ctrl + U", "Ctrl + D", "7" };
+        pages.colors = { 11, 0 };
+        pages.shutdown = { "Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4" };
+        pages.shutdownWarn = 0;
+        pages.cd = { "Shift + E", "Shift + C", "" };
+        pages.autoPlay = 0;
+        pages.timer = { "23", "59", "01" };
+        pages.timerOption = 1;
+        pages.timerAppPath = "/usr/bin/app with space";
+        pages.startupAuto = 0;
+        pages.startupOption = 1;
+        pages.playVcdOption = 1;
+        pages.player = "/usr/bin/mpv";
+    }
+
+    SettingsSaver saver { file, pages, autostart, messageBox };
+};
+
+TEST_F(SettingsSaverTest, ButtonsWriteTheirSectionAndReport)
+{
+    fillPages();
+    struct Case
+    {
+        void (SettingsSaver::*click)();
+        std::string section;
+        std::vector<std::string> values;
+        std::string status;
+    };
+    const std::string nextStart = "Changes will take affect the next time you start.";
+    const std::vector<Case> cases {
+        { &SettingsSaver::cmdSaveVolumeSettingsClick, "VolumeControl",
+            { "Ctrl + U", "Ctrl + D", "7", "11", "0" }, "Settings are saved." },
+        { &SettingsSaver::cmdShutdownClick, "Shutdown", { "Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4", "0" },
+            nextStart },
+        { &SettingsSaver::cmdSaveCDSettingsClick, "CD", { "Shift + E", "Shift + C", "", "0" }, nextStart },
+        { &SettingsSaver::cmdStartupSaveClick, "Startup", { "0", "False" },
+            "New settings are applied, Press Win + Q to hide/unhide the tallowick" },
+        { &SettingsSaver::cmdSaveMiscClick, "Misc", { "False", "/usr/bin/mpv" }, "New settings are saved." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        pages.status.clear();
+        (saver.*c.click)();
+        EXPECT_EQ(pages.status, c.status);
+        for (size_t key = 0; key < c.values.size(); ++key)
+            EXPECT_EQ(read(c.section, int16_t(key)), c.values[key]) << key;
+    }
+    EXPECT_TRUE(messageBox.shown().empty());
+}
+
+TEST_F(SettingsSaverTest, TimerAndStartupKeys)
+{
+    fillPages();
+    ASSERT_TRUE(saver.SaveTimerSettings());
+    EXPECT_EQ(read("Timer", 0), "235901");
+    EXPECT_EQ(read("Timer", 1), "1");
+    EXPECT_EQ(read("Timer", 2), "/usr/bin/app with space");
+
+    pages.timerOption = -1;
+    ASSERT_TRUE(saver.SaveTimerSettings());
+    EXPECT_EQ(read("Timer", 1), "3");
+
+    pages.startupAuto = 1;
+    pages.startupOption = 0;
+    ASSERT_TRUE(saver.SaveStartupSettings());
+    pages.startupAuto = 0;
+    ASSERT_TRUE(saver.SaveStartupSettings());
+    EXPECT_EQ(autostart.calls(), (std::vector<bool> { true, false }));
+    EXPECT_EQ(read("Startup", 0), "0");
+    EXPECT_EQ(read("Startup", 1), "True");
+}
+
+TEST_F(SettingsSaverTest, VolumeStepIsCheckedBeforeSaving)
+{
+    const std::vector<std::pair<std::string, std::string>> cases {
+        { "0", "5" },
+        { "-3", "5" },
+        { "25", "5" },
+        { "20.5", "5" },
+        { "20", "20" },
+        { "1", "1" },
+        { "2.5", "2.5" },
+    };
+    for (const auto& [typed, saved] : cases) {
+        pages.volume[2] = typed;
+        saver.cmdSaveVolumeSettingsClick();
+        EXPECT_EQ(pages.volume[2], saved) << typed;
+        EXPECT_EQ(read("VolumeControl", 2), saved) << typed;
+        EXPECT_EQ(pages.status, "Settings are saved.");
+    }
+}
+
+TEST_F(SettingsSaverTest, VolumeStepThatIsNoNumberSavesNothing)
+{
+    for (const std::string typed : { "abc", "", "5x", "1,5" }) {
+        setFileText("[VolumeControl]\n0=Win + 2\n");
+        pages.volume = { "Ctrl + U", "Ctrl + D", typed };
+        saver.cmdSaveVolumeSettingsClick();
+        EXPECT_EQ(pages.status, "Please enter a vaild number to increase/decrease volume.") << typed;
+        EXPECT_EQ(pages.volume[2], typed);
+        EXPECT_EQ(fileText(), "[VolumeControl]\n0=Win + 2\n") << typed;
+    }
+}
+
+TEST_F(SettingsSaverTest, ApplicationListEndsWithAnEmptyKey)
+{
+    pages.apps = { { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }, { "Mail", "/usr/bin/mail", "Win + M" },
+        { "Shell", "/usr/bin/shell", "Win + T" } };
+    ASSERT_TRUE(saver.SaveAppSettings());
+    EXPECT_EQ(read("App", 0), "Editor,/usr/bin/editor,Ctrl + Alt + E,");
+    EXPECT_EQ(read("App", 2), "Shell,/usr/bin/shell,Win + T,");
+    EXPECT_EQ(pages.selectedApp, 2);
+
+    // Removing the last of three rewrites keys 0 and 1, empties key 2 and
+    // leaves the earlier end marker at key 3 alone.
+    pages.apps.pop_back();
+    ASSERT_TRUE(saver.SaveAppSettings());
+    EXPECT_EQ(read("App", 0), "Editor,/usr/bin/editor,Ctrl + Alt + E,");
+    EXPECT_EQ(read("App", 1), "Mail,/usr/bin/mail,Win + M,");
+    EXPECT_EQ(read("App", 2), "");
+    EXPECT_NE(fileText().find("3="), std::string::npos);
+    EXPECT_EQ(pages.selectedApp, 1);
+
+    pages.apps.clear();
+    ASSERT_TRUE(saver.SaveAppSettings());
+    EXPECT_EQ(read("App", 0), "");
+    EXPECT_EQ(read("App", 1), "Mail,/usr/bin/mail,Win + M,");
+}
+
+// A file that cannot be written never ends in a success text.
+TEST_F(SettingsSaverTest, UnwritableFileReportsFailure)
+{
+    fillPages();
+    const std::string blocker = dir.path() + "/not-a-directory";
+    WriteFileText(blocker, "");
+    directory.setDirectory(blocker);
+
+    using Click = void (SettingsSaver::*)();
+    for (Click click : { &SettingsSaver::cmdSaveVolumeSettingsClick, &SettingsSaver::cmdShutdownClick,
+             &SettingsSaver::cmdSaveCDSettingsClick, &SettingsSaver::cmdStartupSaveClick,
+             &SettingsSaver::cmdSaveMiscClick, &SettingsSaver::cmdLoadDefaultSettingsClick }) {
+        messageBox.clear();
+        (saver.*click)();
+        EXPECT_EQ(pages.status, "");
+        ASSERT_EQ(messageBox.shown().size(), 1u);
+        EXPECT_EQ(messageBox.shown()[0].icon, MessageBox::Icon::None);
+    }
+    EXPECT_EQ(messageBox.shown()[0].text, "Error Loading Default Setting.");
+    EXPECT_FALSE(saver.SaveTimerSettings());
+    EXPECT_FALSE(saver.SaveAppSettings());
+}
+
+TEST_F(SettingsSaverTest, ReadOnlyFileReportsFailure)
+{
+    setFileText("[Misc]\n0=True\n");
+    ASSERT_EQ(chmod(filePath().c_str(), 0444), 0);
+    saver.cmdSaveMiscClick();
+    EXPECT_EQ(pages.status, "");
+    ASSERT_EQ(messageBox.shown().size(), 1u);
+    EXPECT_EQ(messageBox.shown()[0].text, "Error saving App Detail.");
+    EXPECT_EQ(fileText(), "[Misc]\n0=True\n");
+}
+
+} // namespace
