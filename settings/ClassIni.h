@@ -23,8 +23,8 @@ public:
 
     // The value, "" when missing or empty; at most 254 bytes.
     std::string Text(const std::string& section, const std::string& key) const;
-    // Atomic; false when the file could not be written or the text holds
-    // a line break or NUL. The file is then unchanged.
+    // Atomic; false when the file could not be written or the write would
+    // not read back (see IniDocument::set). The file is then unchanged.
     bool SetText(const std::string& section, const std::string& key, const std::string& text);
 
     // The value's leading decimal number, -1 when missing or empty; throws

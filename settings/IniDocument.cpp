@@ -183,6 +183,9 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         return false;
     section = trim(section);
     key = trim(key);
+    // Such a key line would read back as another key or as a section header.
+    if (key.find('=') != std::string_view::npos || key.starts_with('['))
+        return false;
     std::string keyLine = std::string(key) + '=' + std::string(value);
 
     const auto sectionAt = m_sectionIndex.find(section);

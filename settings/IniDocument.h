@@ -50,8 +50,9 @@ public:
     // after the last non-blank line of the section's first occurrence, a new
     // section at the end of the text. New lines end like the text's first
     // line (LF in a text without one). Returns false, changing nothing, when
-    // a text holds a line break or NUL, which would change the file's
-    // structure rather than store the value.
+    // the write could not be read back but would change the file's structure
+    // instead: a line break or NUL in any text, a key holding '=' or starting
+    // with '['.
     bool set(std::string_view section, std::string_view key, std::string_view value);
 
     std::string text() const;

@@ -7,7 +7,8 @@
 // Setting a value that has a click handler (check boxes, option buttons,
 // combo positions) runs that handler when the value changes, as a click
 // would. Indices follow the control arrays (txtShutdown(0..3), ...).
-class SettingsPages {
+class SettingsPages
+{
 public:
     virtual ~SettingsPages() = default;
 

@@ -137,6 +137,11 @@ const IniCase cases[] = {
         "  [A]  \n  x = 1  \ny=2\n\n[B]\r\n"),
     write("LineFeedInValueRefused", "[A]\n0=a\n", "A", "0", "b\n[B]", "[A]\n0=a\n", false),
     write("CarriageReturnInKeyRefused", "[A]\n0=a\n", "A", "0\r1", "b", "[A]\n0=a\n", false),
+    // Found by fuzzing: a key line starting with '[' reads as a header when
+    // its value holds a ']'.
+    write("KeyStartingWithBracketRefused", "[A]\n", "A", "['x", "[App]\f\\", "[A]\n", false),
+    write("KeyWithEqualsRefused", "[A]\n", "A", "a=b", "c", "[A]\n", false),
+    write("SectionWithBracketsReadsBack", "", "[x]", "0", "v", "[[x]]\n0=v\n"),
     write("NulInSectionRefused", "[A]\n0=a\n", "A\0B"s, "0", "b", "[A]\n0=a\n", false),
 };
 
