@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-// A black 500 x 300 pixel window holding the controls under test, shown
+// A 500 x 300 pixel window holding the controls under test, shown
 // and exposed so that mouse events reach it through its window.
 class ControlHost : public QWidget
 {
@@ -32,6 +32,16 @@ public:
         show();
         activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(this));
+        park();
+    }
+
+    // The toolkit drops a movement to where the pointer already is, so each
+    // test starts with the pointer in a corner that no control covers, and
+    // moves it somewhere else first when it is already there.
+    void park()
+    {
+        QTest::mouseMove(this, QPoint(width() - 2, height() - 2));
+        QTest::mouseMove(this, QPoint(width() - 1, height() - 1));
     }
 };
 
