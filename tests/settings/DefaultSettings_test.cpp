@@ -65,8 +65,8 @@ TEST_F(DefaultSettingsTest, LoadDefaultSettingsKeepsTheAppSectionAndThePages)
 
 TEST_F(DefaultSettingsTest, UnwritableDirectoryShowsTheMessageAndLeavesStartAtLogin)
 {
-    const std::string blocker = dir.path() + "/not-a-directory";
-    WriteFileText(blocker, "");
+    const std::string blocker = dir.file("not-a-directory");
+    IniTempDir::write(blocker, "");
     directory.setDirectory(blocker);
 
     EXPECT_FALSE(WriteDefaultSettings(file, autostart, messageBox));

@@ -38,9 +38,9 @@ private:
 
 TEST(XdgConfigDirectoryTest, FollowsTheEnvironmentAndCreatesTheDirectory)
 {
-    TempDir dir;
-    const std::string home = dir.path() + "/home";
-    const std::string config = dir.path() + "/config";
+    IniTempDir dir;
+    const std::string home = dir.file("home");
+    const std::string config = dir.file("config");
     struct Case
     {
         std::optional<std::string> xdgConfigHome;
@@ -70,15 +70,15 @@ TEST(XdgConfigDirectoryTest, FollowsTheEnvironmentAndCreatesTheDirectory)
 
 TEST(XdgAutostartTest, EntryAppearsAndDisappears)
 {
-    TempDir dir;
+    IniTempDir dir;
     ScopedEnvironment environment;
-    environment.set("XDG_CONFIG_HOME", dir.path());
-    const std::string entry = dir.path() + "/autostart/tallowick.desktop";
+    environment.set("XDG_CONFIG_HOME", dir.path().string());
+    const std::string entry = dir.file("autostart/tallowick.desktop");
     ASSERT_EQ(XdgAutostart::entryPath(), entry);
 
     XdgAutostart autostart("/opt/tallowick/bin/tallowick");
     autostart.SetRunAtStartup(true);
-    EXPECT_EQ(ReadFileText(entry),
+    EXPECT_EQ(IniTempDir::read(entry),
         "[Desktop Entry]\nType=Application\nName=Tallowick\nExec=/opt/tallowick/bin/tallowick\n");
     autostart.SetRunAtStartup(true);
     EXPECT_TRUE(std::filesystem::exists(entry));
@@ -126,16 +126,16 @@ TEST(LinuxCDDriveFinderTest, FirstListedDriveAndItsMountPoint)
     EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr1", mounts), "/media/user/My Disc");
     EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr0", mounts), "");
 
-    TempDir dir;
-    WriteFileText(dir.path() + "/info", info);
-    WriteFileText(dir.path() + "/mounts", mounts);
+    IniTempDir dir;
+    IniTempDir::write(dir.file("info"), info);
+    IniTempDir::write(dir.file("mounts"), mounts);
     const std::optional<CDDrive> drive
-        = LinuxCDDriveFinder(dir.path() + "/info", dir.path() + "/mounts").FindCDDrive();
+        = LinuxCDDriveFinder(dir.file("info"), dir.file("mounts")).FindCDDrive();
     ASSERT_TRUE(drive);
     EXPECT_EQ(drive->device, "/dev/sr1");
     EXPECT_EQ(drive->mountPoint, "/media/user/My Disc");
 
-    EXPECT_FALSE(LinuxCDDriveFinder(dir.path() + "/missing", dir.path() + "/mounts").FindCDDrive());
+    EXPECT_FALSE(LinuxCDDriveFinder(dir.file("missing"), dir.file("mounts")).FindCDDrive());
 }
 
 } // namespace

@@ -147,8 +147,8 @@ TEST_F(SettingsSaverTest, ApplicationListEndsWithAnEmptyKey)
 TEST_F(SettingsSaverTest, UnwritableFileReportsFailure)
 {
     fillPages();
-    const std::string blocker = dir.path() + "/not-a-directory";
-    WriteFileText(blocker, "");
+    const std::string blocker = dir.file("not-a-directory");
+    IniTempDir::write(blocker, "");
     directory.setDirectory(blocker);
 
     using Click = void (SettingsSaver::*)();
