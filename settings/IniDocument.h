@@ -27,6 +27,15 @@ struct IniWrite
 // first section of a name and the first key of a name in it count. CR LF, LF
 // and a lone CR each end a line; a leading UTF-8 byte order mark is kept
 // but not part of the text; NUL and other bytes are ordinary characters.
+//
+// Where the system's own behaviour is not certain, these are choices: names
+// inside brackets are trimmed; letter case is folded for ASCII letters only
+// (text is UTF-8 here, not an ANSI code page); a line without '=' takes part
+// in name matching; lines before the first section are in none; a new key
+// goes before the blank lines that end its section; no blank line is put
+// before a new section; a new file uses LF line ends; an overwritten key's
+// line becomes name=value without blanks around '='; values are written as
+// given (reads trim them).
 class IniDocument
 {
 public:
