@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Prints the hotkey figures: the cost of an idle watcher tick, the time from
+# an injected key press to HotKeyPressed, and the program's CPU time over
+# 20 s idle on a virtual X display with the default settings.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+BUILD_TYPE=${BUILD_TYPE:-Release} BUILD_DIR="$build" "$root/scripts/build.sh" -DTALLOWICK_BENCHMARKS=ON -DTALLOWICK_TESTS=OFF >/dev/null
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=
+for n in $(seq 90 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=disabled:
+
+"$build/bench/hotkeys_bench"
+
+mkdir -p "$work/home" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$build/tallowick" \
+  >"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+sleep 3 # start-up and the first zoom
+# CPU time of all the program's threads in nanoseconds.
+cpu_ns() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
+before=$(cpu_ns)
+sleep 20
+after=$(cpu_ns)
+awk -v ns=$((after - before)) 'BEGIN { printf "idle program, 20 s: %.2f ms CPU (goal: under 20 ms)\n", ns / 1e6 }'
