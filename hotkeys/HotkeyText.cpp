@@ -2,6 +2,15 @@
 
 #include "hotkeys/HotkeyTable.h"
 
+namespace {
+
+char upperCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
 ParsedHotkey ParseHotkeyText(const std::string& text)
 {
     ParsedHotkey parsed;
@@ -9,13 +18,25 @@ ParsedHotkey ParseHotkeyText(const std::string& text)
     parsed.alt = text.find("Alt") != std::string::npos;
     parsed.shift = text.find("Shift") != std::string::npos;
     parsed.win = text.find("Win") != std::string::npos;
-    if (!text.empty()) {
-        char last = text.back();
-        if (last >= 'a' && last <= 'z')
-            last = static_cast<char>(last - 'a' + 'A');
-        parsed.character = std::string(1, last);
-    }
+    if (!text.empty())
+        parsed.character = std::string(1, upperCase(text.back()));
     return parsed;
+}
+
+std::string ComposeHotkeyText(bool ctrl, bool alt, bool shift, bool win, const std::string& character)
+{
+    std::string text;
+    if (ctrl)
+        text += "Ctrl + ";
+    if (alt)
+        text += "Alt + ";
+    if (shift)
+        text += "Shift + ";
+    if (win)
+        text += "Win + ";
+    for (const char c : character)
+        text += upperCase(c);
+    return text;
 }
 
 void RegisterHotkeyText(HotkeyTable& table, const std::string& text)

@@ -18,5 +18,10 @@ struct ParsedHotkey
 
 ParsedHotkey ParseHotkeyText(const std::string& text);
 
+// The hotkey text of the dialog's choices: the ticked modifiers in the order
+// Ctrl, Alt, Shift, Win, each followed by " + ", then the character
+// upper-cased. Without a character the modifier part stands alone.
+std::string ComposeHotkeyText(bool ctrl, bool alt, bool shift, bool win, const std::string& character);
+
 // Appends exactly one watcher entry for the text, whatever it holds.
 void RegisterHotkeyText(HotkeyTable& table, const std::string& text);

@@ -38,3 +38,41 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseHotkeyTextTest,
         ParseCase { "", false, false, false, false, "" }));
 
 } // namespace
+
+namespace {
+
+struct ComposeCase
+{
+    bool ctrl, alt, shift, win;
+    std::string character;
+    std::string text;
+};
+
+class ComposeHotkeyTextTest : public testing::TestWithParam<ComposeCase>
+{
+};
+
+TEST_P(ComposeHotkeyTextTest, ModifiersInFixedOrderThenUpperCaseCharacter)
+{
+    const ComposeCase& c = GetParam();
+    EXPECT_EQ(ComposeHotkeyText(c.ctrl, c.alt, c.shift, c.win, c.character), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ComposeHotkeyTextTest,
+    testing::Values(ComposeCase { true, true, false, false, "z", "Ctrl + Alt + Z" },
+        ComposeCase { false, false, false, true, "1", "Win + 1" },
+        ComposeCase { true, true, true, true, "k", "Ctrl + Alt + Shift + Win + K" },
+        ComposeCase { false, false, false, false, "q", "Q" },
+        ComposeCase { true, false, false, false, "", "Ctrl + " },
+        ComposeCase { false, false, false, false, "", "" }));
+
+TEST(HotkeyTextRoundTrip, ComposedTextParsesBackToItsChoices)
+{
+    const std::string text = ComposeHotkeyText(false, true, true, true, "x");
+    const ParsedHotkey parsed = ParseHotkeyText(text);
+    EXPECT_FALSE(parsed.ctrl);
+    EXPECT_TRUE(parsed.alt && parsed.shift && parsed.win);
+    EXPECT_EQ(parsed.character, "X");
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "hotkeys/formSelectHotkey.h"
+
+#include "controls/CommandButton.h"
+#include "controls/FormControl.h"
+#include "controls/TextBox.h"
+#include "controls/Twips.h"
+#include "controls/ZoomAnimation.h"
+#include "hotkeys/HotkeyText.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int DesignWidth = 4680;
+constexpr double DesignHeight = 3390;
+const QColor Grey(128, 128, 128);
+
+QFont arial9()
+{
+    return QFont(QStringLiteral("Arial"), 9);
+}
+
+QRect pixelRect(double left, double top, double width, double height)
+{
+    return QRect(
+        Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}
+
+// White Arial 9 on the window's black.
+QLabel* label(QWidget* parent, const QString& text, double left, double top)
+{
+    auto* result = new QLabel(text, parent);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    result->setPalette(palette);
+    result->setFont(arial9());
+    result->move(Twips::toPixels(left), Twips::toPixels(top));
+    result->adjustSize();
+    return result;
+}
+
+} // namespace
+
+formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_screen(screen)
+    , m_pacer(pacer)
+    , m_formControl(new FormControl(this))
+    , m_txtChar(new TextBox(this, &pacer))
+    , m_lblShortcutKey(nullptr)
+    , m_cmdOk(new CommandButton(this, &pacer))
+    , m_cmdCancel(new CommandButton(this, &pacer))
+{
+    setWindowTitle(QStringLiteral("Select Hot Key"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, Qt::black);
+    setPalette(back);
+    setAutoFillBackground(true);
+    resize(Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
+
+    m_formControl->setCaption(QStringLiteral("Tallowick v1.0"));
+    m_formControl->Move(0, 0, DesignWidth, 345);
+    connect(m_formControl, &FormControl::FormClose, this, [this] {
+        m_selectedHotkey.clear();
+        unloadDialog();
+    });
+
+    struct Box
+    {
+        const char* caption;
+        double left, top, width;
+    };
+    const Box boxes[] = { { "Alt", 1216, 720, 720 }, { "Shift", 2730, 720, 735 }, { "Ctrl", 1216, 1080, 735 },
+        { "Win", 2730, 1080, 735 } };
+    for (std::size_t index = 0; index < m_chkKey.size(); ++index) {
+        auto* box = new QCheckBox(QString::fromLatin1(boxes[index].caption), this);
+        box->setFont(arial9());
+        // White text on the window's black; the square keeps the style's look.
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+        box->setGeometry(pixelRect(boxes[index].left, boxes[index].top, boxes[index].width, 255));
+        connect(box, &QCheckBox::toggled, this, &formSelectHotkey::ComposeHotkeyText);
+        m_chkKey[index] = box;
+    }
+
+    label(this, QStringLiteral("Character :"), 1133, 1575);
+    m_txtChar->setText(QString());
+    m_txtChar->setMaxLength(1);
+    m_txtChar->Move(2213, 1560, 1335, 330);
+    connect(m_txtChar, &TextBox::Change, this, &formSelectHotkey::ComposeHotkeyText);
+
+    QLabel* label2 = label(this, QStringLiteral("Shortcut key will be :"), 480, 2280);
+    label2->setGeometry(pixelRect(480, 2280, 1650, 225));
+    m_lblShortcutKey = label(this, QString(), 2205, 2280);
+
+    m_cmdOk->setCaption(QStringLiteral("Set"));
+    m_cmdOk->Move(473, 2760, 1575, 375);
+    connect(m_cmdOk, &CommandButton::Click, this, &formSelectHotkey::setClicked);
+    m_cmdCancel->setCaption(QStringLiteral("Cancel"));
+    m_cmdCancel->Move(2633, 2760, 1575, 375);
+    connect(m_cmdCancel, &CommandButton::Click, this, [this] {
+        m_selectedHotkey.clear();
+        unloadDialog();
+    });
+}
+
+formSelectHotkey::~formSelectHotkey() = default;
+
+void formSelectHotkey::load()
+{
+    m_formControl->AlwaysOnTop();
+    m_open = true;
+    const double fullWidth = Twips::fromPixels(width());
+    const double fullHeight = Twips::fromPixels(height());
+    m_shape1 = pixelRect(15, 15, fullWidth - 15, fullHeight - 15);
+    m_zoom = std::make_unique<ZoomAnimation>(
+        *this, static_cast<int>(fullWidth), fullHeight, m_screen, m_pacer, ZoomAnimation::hotkeyDialog);
+    m_zoom->setAfterResize([this] { m_formControl->setWidth(Twips::fromPixels(width())); });
+    m_zoom->show();
+    // A close during the zoom (its event pump) has already unloaded it.
+    if (!m_unloading)
+        setVisible(true);
+}
+
+void formSelectHotkey::preset(const QString& text)
+{
+    m_chkKey[Alt]->setChecked(text.contains(QLatin1String("Alt")));
+    m_chkKey[Shift]->setChecked(text.contains(QLatin1String("Shift")));
+    m_chkKey[Ctrl]->setChecked(text.contains(QLatin1String("Ctrl")));
+    m_chkKey[Win]->setChecked(text.contains(QLatin1String("Win")));
+    m_txtChar->setText(text.isEmpty() ? QString() : text.right(1));
+}
+
+void formSelectHotkey::ComposeHotkeyText()
+{
+    const std::string text = ::ComposeHotkeyText(m_chkKey[Ctrl]->isChecked(), m_chkKey[Alt]->isChecked(),
+        m_chkKey[Shift]->isChecked(), m_chkKey[Win]->isChecked(), m_txtChar->Text().toStdString());
+    m_lblShortcutKey->setText(QString::fromStdString(text));
+    m_lblShortcutKey->adjustSize();
+}
+
+void formSelectHotkey::setClicked()
+{
+    if (m_txtChar->Text().isEmpty())
+        return;
+    m_selectedHotkey = m_lblShortcutKey->text();
+    unloadDialog();
+}
+
+void formSelectHotkey::closeEvent(QCloseEvent* event)
+{
+    // Closing from outside (the window manager) is a close without Set.
+    event->ignore();
+    m_selectedHotkey.clear();
+    unloadDialog();
+}
+
+void formSelectHotkey::unloadDialog()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    if (m_zoom)
+        m_zoom->hide();
+    else
+        hide();
+    m_open = false;
+    emit closed(m_selectedHotkey);
+    deleteLater();
+}
+
+void formSelectHotkey::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Grey, 1));
+    painter.drawRect(pixelRect(480, 600, 3735, 1455));
+    if (!m_shape1.isNull()) {
+        painter.setPen(QPen(Grey, 2));
+        painter.drawRect(m_shape1);
+    }
+}
