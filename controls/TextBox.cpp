@@ -11,12 +11,9 @@
 
 namespace {
 
-// Focus that comes and goes with the whole window's activation, or with the
-// inner box's own context menu, is not a move of the focus between fields.
-bool movesFocus(const QFocusEvent* event)
-{
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
+// The context menu of the inner box takes and returns the focus without it
+// moving between fields.
+bool fromPopup(const QFocusEvent* event) { return event->reason() == Qt::PopupFocusReason; }
 
 Qt::Key keyFor(int code)
 {
@@ -148,16 +145,23 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return innerKeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        if (movesFocus(static_cast<QFocusEvent*>(event)))
+    case QEvent::FocusIn: {
+        // Coming back to the window keeps the field's state; the focus that
+        // a window gives its first field when it opens counts as received.
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (!fromPopup(focus) && !(focus->reason() == Qt::ActiveWindowFocusReason && m_logic.focused()))
             m_logic.innerFocusIn();
         return false;
-    case QEvent::FocusOut:
-        if (movesFocus(static_cast<QFocusEvent*>(event))) {
+    }
+    case QEvent::FocusOut: {
+        // Leaving the window is not a move of the focus to another field.
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (!fromPopup(focus) && focus->reason() != Qt::ActiveWindowFocusReason) {
             m_logic.innerFocusOut();
             m_logic.controlFocusOut();
         }
         return false;
+    }
     case QEvent::MouseMove: {
         const QPointF pos = static_cast<QMouseEvent*>(event)->position();
         if (m_inner->rect().contains(pos.toPoint()))

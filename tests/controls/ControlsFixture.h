@@ -31,7 +31,7 @@ public:
     {
         show();
         activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(this));
+        QVERIFY(QTest::qWaitForWindowActive(this));
         park();
     }
 
