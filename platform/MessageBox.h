@@ -4,7 +4,8 @@
 
 // A message box titled "Tallowick" with an OK button. show() returns when
 // the user has closed it.
-class MessageBox {
+class MessageBox
+{
 public:
     enum class Icon { None, Critical };
 

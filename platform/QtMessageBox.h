@@ -4,9 +4,13 @@
 
 class QWidget;
 
-class QtMessageBox final : public MessageBox {
+class QtMessageBox final : public MessageBox
+{
 public:
-    explicit QtMessageBox(QWidget* parent = nullptr) : m_parent(parent) { }
+    explicit QtMessageBox(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     void show(const std::string& text, Icon icon) override;
 
 private:

@@ -5,9 +5,11 @@
 #include <vector>
 
 // Records every message instead of showing it.
-class FakeMessageBox final : public MessageBox {
+class FakeMessageBox final : public MessageBox
+{
 public:
-    struct Shown {
+    struct Shown
+    {
         std::string text;
         Icon icon;
     };

@@ -1,0 +1,536 @@
+#include "core/FormMain.h"
+
+#include "controls/Shape.h"
+#include "controls/Twips.h"
+#include "controls/ZoomAnimation.h"
+#include "core/ClockDigits.h"
+#include "core/PageControls.h"
+#include "core/Pages.h"
+#include "core/Pictures.h"
+#include "core/StartupSettings.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "platform/SoundDevices.h"
+#include "platform/TrayIcon.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+
+Q_LOGGING_CATEGORY(lcCore, "tallowick.core")
+
+using namespace PageControls;
+
+namespace {
+
+const QColor grey(128, 128, 128);
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void setBackColour(QWidget* widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FormMain::FormMain(Services services)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+    , m_services(std::move(services))
+{
+    buildWindow();
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Tallowick"));
+    setWindowIcon(Pictures::windowIcon());
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(9);
+    setFont(arial);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(Twips::toPixels(12000), Twips::toPixels(9000));
+
+    auto* banner = new Shape(this, Shape::Kind::Rectangle, QColor(0, 0, 128), 1, QColor(0, 0, 192));
+    place(banner, 30, 375, 6555, 570);
+    QLabel* lblTallowick = label(this, QStringLiteral("Press Win + Q to hide/unhide Tallowick"), 600, 525);
+    QFont larger = lblTallowick->font();
+    larger.setPointSizeF(9.75);
+    lblTallowick->setFont(larger);
+    lblTallowick->adjustSize();
+    m_cmdExit = commandButton(this, QStringLiteral("Exit"), 4920, 480, 1455);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 960, 6555, Twips::perPixel);
+
+    buildTabColumn();
+
+    m_welcome[0] = image(this, Pictures::welcome(), 3120, 1920, 1965, 855);
+    m_welcome[1] = image(this, Pictures::welcomeBanner(), 2520, 2837, 3360, 345);
+
+    m_volume = new VolumePage(this);
+    m_shutdown = new ShutdownPage(this);
+    m_apps = new AppsPage(this);
+    m_cd = new CDPage(this);
+    m_timer = new TimerPage(this);
+    m_startup = new StartupPage(this);
+    m_misc = new MiscPage(this);
+    m_about = new AboutPage(this);
+    m_frames = { m_volume, m_shutdown, m_apps, m_cd, m_timer, m_startup, m_misc, m_about };
+    for (QWidget* frame : m_frames)
+        setBackColour(frame, QColor(64, 64, 64));
+
+    place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 4626, 6555, Twips::perPixel);
+    m_lblStatus = new QLabel(this);
+    place(m_lblStatus, 120, 4680, 6390, 255);
+
+    m_shape1 = new Shape(this, Shape::Kind::Rectangle, grey, 2);
+    place(m_shape1, 0, 0, 12000 - 30, 9000 - 30);
+
+    // The title bar: caption and close box.
+    m_titleBar = new QWidget(this);
+    setBackColour(m_titleBar, QColor(0, 0, 128));
+    auto* titleLayout = new QHBoxLayout(m_titleBar);
+    titleLayout->setContentsMargins(6, 0, 2, 0);
+    titleLayout->addWidget(new QLabel(QStringLiteral("Tallowick v1.0"), m_titleBar), 1);
+    auto* closeBox = new QPushButton(QStringLiteral("x"), m_titleBar);
+    closeBox->setFixedSize(19, 19);
+    closeBox->setToolTip(QStringLiteral("Hide"));
+    titleLayout->addWidget(closeBox);
+    connect(closeBox, &QPushButton::clicked, this, &FormMain::FormClose);
+    place(m_titleBar, 0, 0, 12000, 345);
+
+    connect(m_apps->comboApp, &QComboBox::currentIndexChanged, this, &FormMain::comboApp_Click);
+    connect(&m_timer->tmrTime, &QTimer::timeout, this, &FormMain::tmrTime_Timer);
+    connect(&m_about->tmrWindowsRunning, &QTimer::timeout, this, &FormMain::tmrWindowsRunning_Timer);
+}
+
+void FormMain::buildTabColumn()
+{
+    auto* frame1 = new QWidget(this);
+    place(frame1, 45, 1002, 1655, 3604);
+    setBackColour(frame1, Qt::white);
+    const QString captions[pageCount] = { QStringLiteral("Volume Control"), QStringLiteral("Shutdown"),
+        QStringLiteral("App Shortcuts"), QStringLiteral("Compact Disk"), QStringLiteral("Timer"),
+        QStringLiteral("Startup"), QStringLiteral("Miscellaneous"), QStringLiteral("About") };
+    const double tops[pageCount] = { 0, 450, 905, 1350, 1800, 2250, 2700, 3155 };
+    for (int i = 0; i < pageCount; ++i) {
+        m_tabs[size_t(i)] = commandButton(frame1, captions[i], 0, tops[i], 1650, 450);
+        connect(m_tabs[size_t(i)], &QPushButton::clicked, this, [this, i] { TabButton1_Click(i); });
+    }
+}
+
+FormMain::LoadResult FormMain::Form_Load()
+{
+    // 1. Only one copy runs; a second one ends before anything else.
+    if (!m_services.instance.claim())
+        return LoadResult::AnotherCopy;
+
+    // 2. On top of every other window.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    // 3. The window's own size; the outline just inside its edge.
+    setGeometry(0, 0, Twips::toPixels(designWidth), Twips::toPixels(designHeight));
+    place(m_shape1, 15, 15, Twips::fromPixels(width()) - 30, Twips::fromPixels(height()) - 30);
+    m_titleBar->resize(width(), m_titleBar->height());
+
+    // 4. The pages, stacked in one place and hidden.
+    for (QWidget* frame : m_frames) {
+        place(frame, Page::frameLeft, Page::frameTop, Page::frameWidth, Page::frameHeight);
+        setBackColour(frame, Qt::black);
+        frame->hide();
+    }
+    m_titleBar->raise();
+    m_shape1->raise();
+
+    // 5. The full size that the zoom scales.
+    m_savedHeight = Twips::fromPixels(height());
+    m_savedWidth = int(Twips::fromPixels(width()));
+    m_zoom = std::make_unique<ZoomAnimation>(
+        *this, m_savedWidth, m_savedHeight, m_services.screen, m_services.pacer, ZoomAnimation::mainWindow);
+    m_zoom->setAfterResize([this] { m_titleBar->resize(width(), m_titleBar->height()); });
+
+    // 6. A missing settings file is a first run: write the defaults.
+    if (!FileExists(m_services.settings.settingsPath())) {
+        m_services.settings.WriteDefaultSettings();
+        m_firstRun = true;
+    }
+    // 7. Still no file: nothing can be kept, so the program ends.
+    if (!FileExists(m_services.settings.settingsPath())) {
+        qCWarning(lcCore) << "no settings file at" << qs(m_services.settings.settingsPath());
+        m_services.messageBox.show("Could not create database file. Please check your file write permission.",
+            MessageBox::Icon::Critical);
+        return LoadResult::NoSettingsFile;
+    }
+    // 8. Every setting into the pages, every hotkey into the watcher.
+    m_services.settings.LoadSettings(*this);
+
+    // 9.
+    if (optStartupMinimizeToTray())
+        SetTrayIcon(true);
+    m_services.tray.setCallback([this](int mouseMessage) { TrayCallback(mouseMessage); });
+
+    // 10. Only a first run shows the window.
+    if (m_firstRun)
+        ShowMainWindow(true);
+    else
+        hide();
+    return LoadResult::Running;
+}
+
+void FormMain::ShowMainWindow(bool show)
+{
+    if (show)
+        m_zoom->show();
+    else
+        m_zoom->hide();
+    SetTrayIcon(optStartupMinimizeToTray());
+}
+
+void FormMain::SetTrayIcon(bool add)
+{
+    if (add)
+        m_services.tray.add();
+    else
+        m_services.tray.remove();
+}
+
+void FormMain::TrayCallback(int mouseMessage)
+{
+    if (mouseMessage == TrayIcon::leftButtonUp)
+        ShowMainWindow(!isVisible());
+}
+
+void FormMain::FormClose()
+{
+    ShowMainWindow(false);
+}
+
+void FormMain::closeEvent(QCloseEvent* event)
+{
+    SetTrayIcon(false);
+    event->accept();
+    m_services.endProgram();
+}
+
+void FormMain::TabButton1_Click(int index)
+{
+    m_switcher.TabButton1_Click(index);
+}
+
+QWidget* FormMain::frameMain(int index) const
+{
+    return m_frames.at(size_t(index));
+}
+
+QString FormMain::statusText() const
+{
+    return m_lblStatus->text();
+}
+
+void FormMain::setPageVisible(int page, bool visible)
+{
+    frameMain(page)->setVisible(visible);
+}
+
+void FormMain::ShowUnclick(int page)
+{
+    TabButton1(page).setDown(false);
+}
+
+void FormMain::pageLeft(int page)
+{
+    if (page == 4)
+        m_timer->tmrTime.stop();
+    // The uptime is only seen on its page, so it does not tick behind it.
+    if (page == 7)
+        m_about->tmrWindowsRunning.stop();
+}
+
+void FormMain::ShowTab(int page)
+{
+    QString text;
+    switch (page) {
+    case 0:
+        text = m_services.sound.count() > 0 ? QStringLiteral("Volume control options.")
+                                            : QStringLiteral("Sound card is not installed in your system.");
+        break;
+    case 1:
+        text = QStringLiteral("Edit shutdown hotkeys.");
+        break;
+    case 2:
+        if (appCount() > 0)
+            selectApp(appCount() - 1);
+        text = QStringLiteral("Add or remove application shortcuts.");
+        break;
+    case 3:
+        text = QStringLiteral("CD ROM options.");
+        break;
+    case 4:
+        tmrTime_Timer();
+        m_timer->tmrTime.start();
+        text = QStringLiteral("Timer options.");
+        break;
+    case 5:
+        text = QStringLiteral("Startup settings.");
+        break;
+    case 6:
+        m_misc->imgPlayer->setPixmap(m_timer->imgTimerAppPath->pixmap());
+        text = QStringLiteral("Miscellaneous options.");
+        break;
+    case 7:
+        tmrWindowsRunning_Timer();
+        m_about->tmrWindowsRunning.start();
+        m_about->imgAbout[0]->setPixmap(m_welcome[1]->pixmap());
+        text = QStringLiteral("About.");
+        break;
+    default:
+        return;
+    }
+    m_lblStatus->setText(text);
+}
+
+void FormMain::showDigits(const std::string& digits, const std::vector<QLabel*>& images)
+{
+    for (size_t i = 0; i < images.size() && i < digits.size(); ++i)
+        images[i]->setPixmap(m_timer->imgNumber.at(size_t(digits[i] - '0'))->pixmap());
+}
+
+void FormMain::tmrTime_Timer()
+{
+    const QTime now = m_services.clock.currentTime();
+    showDigits(TimeDigits(now.hour(), now.minute(), now.second()),
+        std::vector<QLabel*>(m_timer->imgTime.begin(), m_timer->imgTime.begin() + 6));
+}
+
+void FormMain::tmrWindowsRunning_Timer()
+{
+    showDigits(UptimeDigits(m_services.clock.GetTickCount()),
+        std::vector<QLabel*>(m_about->imgWindowsRunning.begin(), m_about->imgWindowsRunning.end()));
+}
+
+void FormMain::comboApp_Click(int n)
+{
+    if (n < 0 || n >= appCount())
+        return;
+    m_apps->lstAppPath->setCurrentRow(n);
+    m_apps->lstAppKey->setCurrentRow(n);
+    m_apps->txtAppPath->setText(m_apps->lstAppPath->item(n)->text());
+    m_apps->txtAppKey->setText(m_apps->lstAppKey->item(n)->text());
+    m_lblStatus->setText(m_apps->comboApp->itemText(n));
+}
+
+// SettingsPages over the page controls.
+
+int FormMain::chkStartupAuto() const
+{
+    return m_startup->chkStartupAuto->isChecked() ? 1 : 0;
+}
+
+void FormMain::setChkStartupAuto(int value)
+{
+    m_startup->chkStartupAuto->setChecked(value == 1);
+}
+
+bool FormMain::optStartupMinimizeToTray() const
+{
+    return m_startup->optStartup[0]->isChecked();
+}
+
+void FormMain::selectOptStartup(int index)
+{
+    m_startup->optStartup.at(size_t(index))->setChecked(true);
+}
+
+std::string FormMain::txtShutdown(int index) const
+{
+    return m_shutdown->txtShutdown.at(size_t(index))->text().toStdString();
+}
+
+void FormMain::setTxtShutdown(int index, const std::string& text)
+{
+    m_shutdown->txtShutdown.at(size_t(index))->setText(qs(text));
+}
+
+int FormMain::chkShutdownWarn() const
+{
+    return m_shutdown->chkShutdownWarn->isChecked() ? 1 : 0;
+}
+
+void FormMain::setChkShutdownWarn(int value)
+{
+    m_shutdown->chkShutdownWarn->setChecked(value == 1);
+}
+
+void FormMain::showCDDrive(const std::string& root)
+{
+    if (root.empty()) {
+        m_cd->imgCDDrive[1]->show();
+        m_cd->lblCDDrive->setText(QStringLiteral("No CD Rom is available in your system."));
+    } else {
+        m_cd->lblCDDrive->setText(QStringLiteral("Your CD-ROM Drive is : ") + qs(root));
+    }
+    m_cd->lblCDDrive->adjustSize();
+}
+
+std::string FormMain::txtCDDrive(int index) const
+{
+    return m_cd->txtCDDrive.at(size_t(index))->text().toStdString();
+}
+
+void FormMain::setTxtCDDrive(int index, const std::string& text)
+{
+    m_cd->txtCDDrive.at(size_t(index))->setText(qs(text));
+}
+
+int FormMain::chkAutoPlay() const
+{
+    return m_cd->chkAutoPlay->isChecked() ? 1 : 0;
+}
+
+void FormMain::setChkAutoPlay(int value)
+{
+    m_cd->chkAutoPlay->setChecked(value == 1);
+}
+
+std::string FormMain::txtVolume(int index) const
+{
+    return m_volume->txtVolume.at(size_t(index))->text().toStdString();
+}
+
+void FormMain::setTxtVolume(int index, const std::string& text)
+{
+    m_volume->txtVolume.at(size_t(index))->setText(qs(text));
+}
+
+int FormMain::comboColors(int index) const
+{
+    return m_volume->comboColors.at(size_t(index))->currentIndex();
+}
+
+void FormMain::setComboColors(int index, int position)
+{
+    m_volume->comboColors.at(size_t(index))->setCurrentIndex(position);
+}
+
+int FormMain::appCount() const
+{
+    return m_apps->comboApp->count();
+}
+
+std::string FormMain::appTitle(int n) const
+{
+    return m_apps->comboApp->itemText(n).toStdString();
+}
+
+std::string FormMain::appPath(int n) const
+{
+    const QListWidgetItem* item = m_apps->lstAppPath->item(n);
+    return item ? item->text().toStdString() : std::string();
+}
+
+std::string FormMain::appKey(int n) const
+{
+    const QListWidgetItem* item = m_apps->lstAppKey->item(n);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void FormMain::addApp(const std::string& title, const std::string& path, const std::string& key)
+{
+    m_apps->lstAppPath->addItem(qs(path));
+    m_apps->lstAppKey->addItem(qs(key));
+    const QSignalBlocker quiet(m_apps->comboApp); // adding selects nothing
+    m_apps->comboApp->addItem(qs(title));
+    m_apps->comboApp->setCurrentIndex(-1);
+}
+
+void FormMain::selectApp(int n)
+{
+    if (m_apps->comboApp->currentIndex() == n)
+        comboApp_Click(n);
+    else
+        m_apps->comboApp->setCurrentIndex(n);
+}
+
+std::string FormMain::txtTimer(int index) const
+{
+    return m_timer->txtTimer.at(size_t(index))->text().toStdString();
+}
+
+void FormMain::setTxtTimer(int index, const std::string& text)
+{
+    m_timer->txtTimer.at(size_t(index))->setText(qs(text));
+}
+
+int FormMain::optTimer() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_timer->optTimer[size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+
+void FormMain::selectOptTimer(int index)
+{
+    m_timer->optTimer.at(size_t(index))->setChecked(true);
+}
+
+std::string FormMain::txtTimerAppPath() const
+{
+    return m_timer->txtTimerAppPath->text().toStdString();
+}
+
+void FormMain::setTxtTimerAppPath(const std::string& text)
+{
+    m_timer->txtTimerAppPath->setText(qs(text));
+}
+
+std::string FormMain::txtPlayer() const
+{
+    return m_misc->txtPlayer->text().toStdString();
+}
+
+void FormMain::setTxtPlayer(const std::string& text)
+{
+    m_misc->txtPlayer->setText(qs(text));
+}
+
+bool FormMain::optPlayVcdSystemPlayer() const
+{
+    return m_misc->optPlayVcd[0]->isChecked();
+}
+
+void FormMain::selectOptPlayVcd(int index)
+{
+    m_misc->optPlayVcd.at(size_t(index))->setChecked(true);
+}
+
+void FormMain::setStatus(const std::string& text)
+{
+    m_lblStatus->setText(qs(text));
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/PageSwitcher.h"
+#include "settings/SettingsPages.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AboutPage;
+class Clock;
+class AppsPage;
+class CDPage;
+class MessageBox;
+class MiscPage;
+class Pacer;
+class QLabel;
+class QPushButton;
+class ScreenSize;
+class ShutdownPage;
+class SingleInstance;
+class SoundDevices;
+class StartupPage;
+class StartupSettings;
+class TimerPage;
+class TrayIcon;
+class VolumePage;
+class ZoomAnimation;
+
+// The main window: start-up, the zoom in and out, the notification icon,
+// the eight settings pages with their tab column and the status line.
+class FormMain final : public QWidget, public SettingsPages, private PageView
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        SingleInstance& instance;
+        StartupSettings& settings;
+        MessageBox& messageBox;
+        TrayIcon& tray;
+        const ScreenSize& screen;
+        Pacer& pacer;
+        const SoundDevices& sound;
+        const Clock& clock;
+        // Ends the program at once.
+        std::function<void()> endProgram;
+    };
+
+    enum class LoadResult {
+        Running,
+        AnotherCopy,
+        NoSettingsFile,
+    };
+
+    static constexpr double designWidth = 6630;
+    static constexpr double designHeight = 5000;
+    static constexpr int pageCount = 8;
+
+    explicit FormMain(Services services);
+    ~FormMain() override;
+
+    // The start-up steps, in order. Anything but Running means the program
+    // must end now.
+    LoadResult Form_Load();
+    bool firstRun() const { return m_firstRun; }
+
+    void ShowMainWindow(bool show);
+    void SetTrayIcon(bool add);
+    // The notification icon's callback with its mouse message.
+    void TrayCallback(int mouseMessage);
+    // The title bar's close box.
+    void FormClose();
+    void TabButton1_Click(int index);
+
+    const PageSwitcher& pages() const { return m_switcher; }
+    QWidget* frameMain(int index) const;
+    QString statusText() const;
+    double savedHeight() const { return m_savedHeight; }
+    int savedWidth() const { return m_savedWidth; }
+
+    VolumePage& volumePage() const { return *m_volume; }
+    ShutdownPage& shutdownPage() const { return *m_shutdown; }
+    AppsPage& appsPage() const { return *m_apps; }
+    CDPage& cdPage() const { return *m_cd; }
+    TimerPage& timerPage() const { return *m_timer; }
+    StartupPage& startupPage() const { return *m_startup; }
+    MiscPage& miscPage() const { return *m_misc; }
+    AboutPage& aboutPage() const { return *m_about; }
+    QPushButton& cmdExit() const { return *m_cmdExit; }
+    QPushButton& TabButton1(int index) const { return *m_tabs.at(size_t(index)); }
+    QLabel& imgWelcome(int index) const { return *m_welcome.at(size_t(index)); }
+
+    // SettingsPages
+    int chkStartupAuto() const override;
+    void setChkStartupAuto(int value) override;
+    bool optStartupMinimizeToTray() const override;
+    void selectOptStartup(int index) override;
+    std::string txtShutdown(int index) const override;
+    void setTxtShutdown(int index, const std::string& text) override;
+    int chkShutdownWarn() const override;
+    void setChkShutdownWarn(int value) override;
+    void showCDDrive(const std::string& root) override;
+    std::string txtCDDrive(int index) const override;
+    void setTxtCDDrive(int index, const std::string& text) override;
+    int chkAutoPlay() const override;
+    void setChkAutoPlay(int value) override;
+    std::string txtVolume(int index) const override;
+    void setTxtVolume(int index, const std::string& text) override;
+    int comboColors(int index) const override;
+    void setComboColors(int index, int position) override;
+    int appCount() const override;
+    std::string appTitle(int n) const override;
+    std::string appPath(int n) const override;
+    std::string appKey(int n) const override;
+    void addApp(const std::string& title, const std::string& path, const std::string& key) override;
+    void selectApp(int n) override;
+    std::string txtTimer(int index) const override;
+    void setTxtTimer(int index, const std::string& text) override;
+    int optTimer() const override;
+    void selectOptTimer(int index) override;
+    std::string txtTimerAppPath() const override;
+    void setTxtTimerAppPath(const std::string& text) override;
+    std::string txtPlayer() const override;
+    void setTxtPlayer(const std::string& text) override;
+    bool optPlayVcdSystemPlayer() const override;
+    void selectOptPlayVcd(int index) override;
+    void setStatus(const std::string& text) override;
+
+protected:
+    // Query-unload: whatever closes the window ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // PageView
+    void setPageVisible(int page, bool visible) override;
+    void ShowUnclick(int page) override;
+    void pageLeft(int page) override;
+    void ShowTab(int page) override;
+
+    void buildWindow();
+    void buildTabColumn();
+    void comboApp_Click(int n);
+    void tmrTime_Timer();
+    void tmrWindowsRunning_Timer();
+    void showDigits(const std::string& digits, const std::vector<QLabel*>& images);
+
+    Services m_services;
+    PageSwitcher m_switcher { *this };
+    bool m_firstRun = false;
+    double m_savedHeight = 0;
+    int m_savedWidth = 0;
+    std::unique_ptr<ZoomAnimation> m_zoom;
+
+    QWidget* m_titleBar = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    QWidget* m_shape1 = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    std::array<QPushButton*, pageCount> m_tabs {};
+    std::array<QLabel*, 2> m_welcome {};
+    VolumePage* m_volume = nullptr;
+    ShutdownPage* m_shutdown = nullptr;
+    AppsPage* m_apps = nullptr;
+    CDPage* m_cd = nullptr;
+    TimerPage* m_timer = nullptr;
+    StartupPage* m_startup = nullptr;
+    MiscPage* m_misc = nullptr;
+    AboutPage* m_about = nullptr;
+    std::array<QWidget*, pageCount> m_frames {};
+};

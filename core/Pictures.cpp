@@ -1,0 +1,246 @@
+#include "core/Pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace {
+
+const QColor accent(128, 128, 255);
+const QColor darkBlue(0, 0, 128);
+const QColor grey(128, 128, 128);
+const QColor dotGrey(100, 100, 100);
+
+QPixmap canvas(int width, int height, QColor fill = Qt::transparent)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(fill);
+    return pixmap;
+}
+
+void antialiased(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+}
+
+// A key cap with a letter on it, the program's emblem.
+void drawKeyCap(QPainter& p, const QRectF& r, const QString& letter)
+{
+    antialiased(p);
+    p.setPen(QPen(accent, 2));
+    p.setBrush(darkBlue);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(int(r.height() * 0.6));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, letter);
+}
+
+// Seven segments on a 13 x 17 cell: top, upper left, upper right, middle,
+// lower left, lower right, bottom.
+constexpr std::array<unsigned, 10> segmentsOf {
+    0b1110111,
+    0b0100100,
+    0b1011101,
+    0b1101101,
+    0b0101110,
+    0b1101011,
+    0b1111011,
+    0b0100101,
+    0b1111111,
+    0b1101111,
+};
+
+} // namespace
+
+namespace Pictures {
+
+QPixmap windowIcon()
+{
+    QPixmap pixmap = canvas(32, 32, Qt::black);
+    QPainter p(&pixmap);
+    drawKeyCap(p, QRectF(2, 2, 28, 28), QStringLiteral("T"));
+    return pixmap;
+}
+
+QPixmap welcome()
+{
+    QPixmap pixmap = canvas(131, 57, Qt::black);
+    QPainter p(&pixmap);
+    drawKeyCap(p, QRectF(2, 8, 40, 40), QStringLiteral("T"));
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(17);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(46, 8, 85, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
+    font.setBold(false);
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(accent);
+    p.drawText(QRectF(46, 30, 85, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("hotkey utility"));
+    return pixmap;
+}
+
+QPixmap welcomeBanner()
+{
+    QPixmap pixmap = canvas(224, 23, Qt::black);
+    QPainter p(&pixmap);
+    p.setPen(grey);
+    p.drawLine(0, 22, 223, 22);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 224, 21), Qt::AlignCenter, QStringLiteral("Pick a page on the left to begin"));
+    return pixmap;
+}
+
+QPixmap aboutPicture()
+{
+    QPixmap pixmap = canvas(192, 51, Qt::black);
+    QPainter p(&pixmap);
+    drawKeyCap(p, QRectF(0, 4, 43, 43), QStringLiteral("T"));
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(20);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(52, 2, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
+    font.setBold(false);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(accent);
+    p.drawText(QRectF(52, 28, 140, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("version 1.0"));
+    return pixmap;
+}
+
+QPixmap powerAction(int index)
+{
+    QPixmap pixmap = canvas(32, 32);
+    QPainter p(&pixmap);
+    antialiased(p);
+    p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
+    const QRectF ring(5, 5, 22, 22);
+    switch (index) {
+    case 0: // shut down: the power sign
+        p.drawArc(ring, 120 * 16, 300 * 16);
+        p.drawLine(QPointF(16, 3), QPointF(16, 15));
+        break;
+    case 1: { // reboot: a circling arrow
+        p.drawArc(ring, 90 * 16, 290 * 16);
+        QPainterPath head;
+        head.moveTo(16, 1);
+        head.lineTo(22, 5);
+        head.lineTo(16, 10);
+        head.closeSubpath();
+        p.setBrush(accent);
+        p.drawPath(head);
+        break;
+    }
+    case 2: // log off: a door and an arrow leaving it
+        p.drawRect(QRectF(4, 4, 13, 24));
+        p.drawLine(QPointF(12, 16), QPointF(29, 16));
+        p.drawLine(QPointF(24, 11), QPointF(29, 16));
+        p.drawLine(QPointF(24, 21), QPointF(29, 16));
+        break;
+    default: { // stand by: a crescent moon
+        QPainterPath moon;
+        moon.addEllipse(QRectF(4, 4, 24, 24));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(11, 0, 22, 22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawPath(moon.subtracted(bite));
+        break;
+    }
+    }
+    return pixmap;
+}
+
+QPixmap cdDrive()
+{
+    QPixmap pixmap = canvas(32, 32);
+    QPainter p(&pixmap);
+    antialiased(p);
+    p.setPen(QPen(grey, 1));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    p.setBrush(accent);
+    p.drawEllipse(QRectF(8, 8, 16, 16));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(13, 13, 6, 6));
+    return pixmap;
+}
+
+QPixmap redCross()
+{
+    QPixmap pixmap = canvas(32, 32);
+    QPainter p(&pixmap);
+    antialiased(p);
+    p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(26, 26));
+    p.drawLine(QPointF(26, 6), QPointF(6, 26));
+    return pixmap;
+}
+
+QPixmap application()
+{
+    QPixmap pixmap = canvas(32, 32);
+    QPainter p(&pixmap);
+    p.setPen(QPen(grey, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(3, 5, 26, 22);
+    p.setBrush(accent);
+    p.drawRect(3, 5, 26, 5);
+    p.setPen(darkBlue);
+    for (int y = 14; y <= 23; y += 3)
+        p.drawLine(7, y, 24, y);
+    return pixmap;
+}
+
+QPixmap digit(int d)
+{
+    QPixmap pixmap = canvas(digitWidth, digitHeight, Qt::black);
+    QImage image = pixmap.toImage();
+    const unsigned segments = segmentsOf.at(static_cast<size_t>(d));
+    // Each segment is a two-pixel stroke; its pixels alternate white and
+    // grey in a checker pattern, which gives the dotted look.
+    auto stroke = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                image.setPixelColor(x, y, (x + y) % 2 == 0 ? QColor(Qt::white) : dotGrey);
+    };
+    const int l = 1, r = 10, top = 1, mid = 7, bottom = 14;
+    if (segments & 0b0000001)
+        stroke(l + 2, top, r - 1, top + 1);
+    if (segments & 0b0000010)
+        stroke(l, top + 2, l + 1, mid - 1);
+    if (segments & 0b0000100)
+        stroke(r, top + 2, r + 1, mid - 1);
+    if (segments & 0b0001000)
+        stroke(l + 2, mid, r - 1, mid + 1);
+    if (segments & 0b0010000)
+        stroke(l, mid + 2, l + 1, bottom - 1);
+    if (segments & 0b0100000)
+        stroke(r, mid + 2, r + 1, bottom - 1);
+    if (segments & 0b1000000)
+        stroke(l + 2, bottom, r - 1, bottom + 1);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap colon()
+{
+    QPixmap pixmap = canvas(colonWidth, digitHeight, Qt::black);
+    QPainter p(&pixmap);
+    p.fillRect(3, 4, 2, 2, Qt::white);
+    p.fillRect(3, 11, 2, 2, Qt::white);
+    p.fillRect(4, 5, 1, 1, dotGrey);
+    p.fillRect(4, 12, 1, 1, dotGrey);
+    return pixmap;
+}
+
+} // namespace Pictures

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+class SettingsPages;
+
+// The settings phase of the start-up, as the main window's load runs it.
+class StartupSettings
+{
+public:
+    virtual ~StartupSettings() = default;
+
+    // The settings file's path, built anew on every call.
+    virtual std::string settingsPath() const = 0;
+    // Writes the default settings file.
+    virtual void WriteDefaultSettings() = 0;
+    // Fills the pages from the settings file, registers every hotkey and
+    // switches the hotkey watcher on.
+    virtual void LoadSettings(SettingsPages& pages) = 0;
+};

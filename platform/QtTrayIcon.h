@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/TrayIcon.h"
+
+#include <QIcon>
+
+#include <memory>
+
+class QSystemTrayIcon;
+
+// A QSystemTrayIcon with the tip "Tallowick v1.0". Without a tray host the
+// icon simply does not appear.
+class QtTrayIcon final : public TrayIcon
+{
+public:
+    explicit QtTrayIcon(QIcon icon);
+    ~QtTrayIcon() override;
+
+    void add() override;
+    void remove() override;
+    void setCallback(std::function<void(int mouseMessage)> callback) override;
+
+private:
+    void ensureCreated();
+
+    QIcon m_icon;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+    std::function<void(int)> m_callback;
+};

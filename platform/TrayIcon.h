@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+// The notification-area icon. Mouse actions on it arrive as the mouse
+// message numbers of the notification callback: 514 a left button release,
+// 517 a right button release, 520 a middle button release. A double click
+// delivers two left button releases. Adding an icon that is there, or
+// removing one that is not, changes nothing.
+class TrayIcon
+{
+public:
+    static constexpr int leftButtonUp = 514;
+    static constexpr int rightButtonUp = 517;
+    static constexpr int middleButtonUp = 520;
+
+    virtual ~TrayIcon() = default;
+
+    virtual void add() = 0;
+    virtual void remove() = 0;
+    virtual void setCallback(std::function<void(int mouseMessage)> callback) = 0;
+};
