@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/FormMain.h"
+#include "core/StartupSettings.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeMessageBox.h"
+#include "platform/fake/FakePacer.h"
+#include "platform/fake/FakeScreenSize.h"
+#include "platform/fake/FakeSingleInstance.h"
+#include "platform/fake/FakeSoundDevices.h"
+#include "platform/fake/FakeTrayIcon.h"
+#include "settings/SettingsPages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The settings phase over a settings file in a temporary directory: writing
+// the defaults creates the file (unless told it cannot), loading runs a
+// script against the pages. Every call is logged in order.
+class FakeStartupSettings final : public StartupSettings
+{
+public:
+    std::string settingsPath() const override
+    {
+        return (m_dir.path() + QStringLiteral("/Tallowick.ini")).toStdString();
+    }
+    void WriteDefaultSettings() override
+    {
+        calls.push_back("WriteDefaultSettings");
+        if (canWrite) {
+            QFile file(QString::fromStdString(settingsPath()));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+    void LoadSettings(SettingsPages& pages) override
+    {
+        calls.push_back("LoadSettings");
+        if (onLoad)
+            onLoad(pages);
+    }
+    void createFile() { QFile(QString::fromStdString(settingsPath())).open(QIODevice::WriteOnly); }
+
+    bool canWrite = true;
+    std::function<void(SettingsPages&)> onLoad = [](SettingsPages& pages) { pages.selectOptStartup(0); };
+    std::vector<std::string> calls;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A main window with every service faked.
+struct FormMainRig
+{
+    FakeSingleInstance instance;
+    FakeStartupSettings settings;
+    FakeMessageBox messageBox;
+    FakeTrayIcon tray;
+    FakeScreenSize screen { QSize(1280, 1024) };
+    FakePacer pacer;
+    FakeSoundDevices sound { 1 };
+    FakeClock clock;
+    int endProgramCalls = 0;
+    FormMain form { FormMain::Services {
+        instance, settings, messageBox, tray, screen, pacer, sound, clock, [this] { ++endProgramCalls; } } };
+
+    // An ordinary start: the settings file is there already.
+    FormMain::LoadResult loadExisting()
+    {
+        settings.createFile();
+        return form.Form_Load();
+    }
+};

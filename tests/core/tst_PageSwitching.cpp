@@ -1,0 +1,210 @@
+#include "FormMainFixture.h"
+
+#include "core/Pages.h"
+#include "core/Pictures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+bool samePicture(const QPixmap& a, const QPixmap& b)
+{
+    return !a.isNull() && a.toImage() == b.toImage();
+}
+
+int visiblePages(const FormMain& form)
+{
+    int visible = 0;
+    for (int i = 0; i < FormMain::pageCount; ++i)
+        visible += form.frameMain(i)->isVisibleTo(&const_cast<FormMain&>(form)) ? 1 : 0;
+    return visible;
+}
+
+} // namespace
+
+class PageSwitchingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void welcomePicturesShowUntilTheFirstPick()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.ShowMainWindow(true);
+        QCOMPARE(visiblePages(rig.form), 0);
+        QVERIFY(rig.form.imgWelcome(0).isVisible());
+        QVERIFY(rig.form.imgWelcome(1).isVisible());
+        QVERIFY(!rig.form.pages().bolTabSelected());
+
+        QTest::mouseClick(&rig.form.TabButton1(5), Qt::LeftButton);
+
+        QVERIFY(rig.form.pages().bolTabSelected());
+        QCOMPARE(rig.form.pages().intCurrentTab(), 5);
+        QCOMPARE(visiblePages(rig.form), 1);
+        QWidget* page = rig.form.frameMain(5);
+        QVERIFY(page->isVisible());
+        // The page lies over both welcome pictures and hides them.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(page->geometry().contains(rig.form.imgWelcome(i).geometry()));
+            QVERIFY(rig.form.children().indexOf(page) > rig.form.children().indexOf(&rig.form.imgWelcome(i)));
+        }
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Startup settings."));
+    }
+
+    void everyPageHasItsStatusText_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("soundDevices");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("volume") << 0 << 1 << "Volume control options.";
+        QTest::newRow("volume without sound device")
+            << 0 << 0 << "Sound card is not installed in your system.";
+        QTest::newRow("shutdown") << 1 << 1 << "Edit shutdown hotkeys.";
+        QTest::newRow("app shortcuts") << 2 << 1 << "Add or remove application shortcuts.";
+        QTest::newRow("compact disk") << 3 << 1 << "CD ROM options.";
+        QTest::newRow("timer") << 4 << 1 << "Timer options.";
+        QTest::newRow("startup") << 5 << 1 << "Startup settings.";
+        QTest::newRow("miscellaneous") << 6 << 1 << "Miscellaneous options.";
+        QTest::newRow("about") << 7 << 1 << "About.";
+    }
+
+    void everyPageHasItsStatusText()
+    {
+        QFETCH(int, page);
+        QFETCH(int, soundDevices);
+        QFETCH(QString, status);
+        FormMainRig rig;
+        rig.sound.setCount(soundDevices);
+        rig.loadExisting();
+        // Reached both as the first pick and from another page.
+        rig.form.TabButton1_Click(page);
+        QCOMPARE(rig.form.statusText(), status);
+        rig.form.TabButton1_Click(page == 1 ? 3 : 1);
+        rig.form.TabButton1_Click(page);
+        QCOMPARE(rig.form.statusText(), status);
+        QCOMPARE(visiblePages(rig.form), 1);
+        QVERIFY(rig.form.frameMain(page)->isVisibleTo(&rig.form));
+    }
+
+    void withoutSoundDeviceTheVolumePageStaysUsable()
+    {
+        FormMainRig rig;
+        rig.sound.setCount(0);
+        rig.loadExisting();
+        rig.form.TabButton1_Click(0);
+        for (QLineEdit* box : rig.form.volumePage().txtVolume)
+            QVERIFY(box->isEnabled());
+    }
+
+    void theCurrentTabAgainChangesNothing()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.TabButton1_Click(1);
+        rig.form.setStatus("CD tray is closed.");
+        rig.form.TabButton1_Click(1);
+        QCOMPARE(rig.form.statusText(), QStringLiteral("CD tray is closed."));
+        QCOMPARE(rig.form.pages().intCurrentTab(), 1);
+        QVERIFY(rig.form.frameMain(1)->isVisibleTo(&rig.form));
+    }
+
+    void leavingTheTimerPageStopsItsClock()
+    {
+        FormMainRig rig;
+        rig.clock.setTime(QTime(13, 5, 9));
+        rig.loadExisting();
+        TimerPage& timer = rig.form.timerPage();
+        QVERIFY(!timer.tmrTime.isActive());
+
+        rig.form.TabButton1_Click(4);
+        QVERIFY(timer.tmrTime.isActive());
+        // The time is drawn at once, without waiting for the first tick.
+        const int expected[] = { 1, 3, 0, 5, 0, 9 };
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(expected[i])));
+
+        rig.form.TabButton1_Click(5);
+        QVERIFY(!timer.tmrTime.isActive());
+
+        rig.clock.setTime(QTime(0, 0, 0));
+        rig.form.TabButton1_Click(4);
+        QVERIFY(timer.tmrTime.isActive());
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(0)));
+    }
+
+    void theAboutPageShowsTheUptimeAndTheBanner()
+    {
+        FormMainRig rig;
+        rig.clock.setTickCount(((1u * 24 + 2) * 60 + 3) * 60000u + 4000u);
+        rig.loadExisting();
+        AboutPage& about = rig.form.aboutPage();
+        rig.form.TabButton1_Click(7);
+        QVERIFY(about.tmrWindowsRunning.isActive());
+        const int expected[] = { 0, 1, 0, 2, 0, 3, 0, 4 };
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i])));
+        QVERIFY(samePicture(about.imgAbout[0]->pixmap(), rig.form.imgWelcome(1).pixmap()));
+
+        rig.form.TabButton1_Click(0);
+        QVERIFY(!about.tmrWindowsRunning.isActive());
+    }
+
+    void theMiscellaneousPageTakesTheApplicationPicture()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.TabButton1_Click(6);
+        QVERIFY(samePicture(
+            rig.form.miscPage().imgPlayer->pixmap(), rig.form.timerPage().imgTimerAppPath->pixmap()));
+    }
+
+    void appShortcutsSelectsTheLastApplication()
+    {
+        FormMainRig rig;
+        rig.settings.onLoad = [](SettingsPages& pages) {
+            pages.addApp("Editor", "/usr/bin/editor", "Win + E");
+            pages.addApp("Terminal", "/usr/bin/terminal", "Win + T");
+            pages.addApp("Browser", "/usr/bin/browser", "Win + B");
+        };
+        rig.loadExisting();
+        AppsPage& apps = rig.form.appsPage();
+        QCOMPARE(apps.comboApp->currentIndex(), -1); // nothing selected after load
+
+        rig.form.TabButton1_Click(2);
+        QCOMPARE(apps.comboApp->currentIndex(), 2);
+        QCOMPARE(apps.txtAppPath->text(), QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(apps.txtAppKey->text(), QStringLiteral("Win + B"));
+        // The page text replaces the title that the selection put there.
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Add or remove application shortcuts."));
+    }
+
+    void appShortcutsWithNoApplicationSelectsNothing()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.TabButton1_Click(2);
+        QCOMPARE(rig.form.appsPage().comboApp->currentIndex(), -1);
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Add or remove application shortcuts."));
+    }
+
+    void hidingAndShowingKeepsThePage()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.ShowMainWindow(true);
+        rig.form.TabButton1_Click(3);
+        rig.form.ShowMainWindow(false);
+        rig.form.ShowMainWindow(true);
+        QCOMPARE(rig.form.pages().intCurrentTab(), 3);
+        QVERIFY(rig.form.frameMain(3)->isVisible());
+    }
+};
+
+QTEST_MAIN(PageSwitchingTest)
+#include "tst_PageSwitching.moc"
