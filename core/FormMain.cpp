@@ -1,6 +1,10 @@
 #include "core/FormMain.h"
 
+#include "controls/CommandButton.h"
+#include "controls/FormControl.h"
 #include "controls/Shape.h"
+#include "controls/TabButton.h"
+#include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
 #include "core/ClockDigits.h"
@@ -18,12 +22,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
 
@@ -85,7 +86,7 @@ void FormMain::buildWindow()
     lblTallowick->setFont(larger);
     lblTallowick->adjustSize();
     m_cmdExit = commandButton(this, QStringLiteral("Exit"), 4920, 480, 1455);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdExit, &CommandButton::Click, this, &QWidget::close);
     place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 960, 6555, Twips::perPixel);
 
     buildTabColumn();
@@ -112,18 +113,10 @@ void FormMain::buildWindow()
     m_shape1 = new Shape(this, Shape::Kind::Rectangle, grey, 2);
     place(m_shape1, 0, 0, 12000 - 30, 9000 - 30);
 
-    // The title bar: caption and close box.
-    m_titleBar = new QWidget(this);
-    setBackColour(m_titleBar, QColor(0, 0, 128));
-    auto* titleLayout = new QHBoxLayout(m_titleBar);
-    titleLayout->setContentsMargins(6, 0, 2, 0);
-    titleLayout->addWidget(new QLabel(QStringLiteral("Tallowick v1.0"), m_titleBar), 1);
-    auto* closeBox = new QPushButton(QStringLiteral("x"), m_titleBar);
-    closeBox->setFixedSize(19, 19);
-    closeBox->setToolTip(QStringLiteral("Hide"));
-    titleLayout->addWidget(closeBox);
-    connect(closeBox, &QPushButton::clicked, this, &FormMain::FormClose);
-    place(m_titleBar, 0, 0, 12000, 345);
+    m_titleBar = new FormControl(this);
+    m_titleBar->setCaption(QStringLiteral("Tallowick v1.0 By Marrowvane"));
+    m_titleBar->Move(0, 0, 6615, 345);
+    connect(m_titleBar, &FormControl::FormClose, this, &FormMain::FormClose);
 
     connect(m_apps->comboApp, &QComboBox::currentIndexChanged, this, &FormMain::comboApp_Click);
     connect(&m_timer->tmrTime, &QTimer::timeout, this, &FormMain::tmrTime_Timer);
@@ -140,8 +133,11 @@ void FormMain::buildTabColumn()
         QStringLiteral("Startup"), QStringLiteral("Miscellaneous"), QStringLiteral("About") };
     const double tops[pageCount] = { 0, 450, 905, 1350, 1800, 2250, 2700, 3155 };
     for (int i = 0; i < pageCount; ++i) {
-        m_tabs[size_t(i)] = commandButton(frame1, captions[i], 0, tops[i], 1650, 450);
-        connect(m_tabs[size_t(i)], &QPushButton::clicked, this, [this, i] { TabButton1_Click(i); });
+        auto* tab = new TabButton(frame1);
+        tab->setCaption(captions[i]);
+        tab->Move(0, tops[i], TabButton::fixedWidth, TabButton::fixedHeight);
+        connect(tab, &TabButton::Click, this, [this, i] { TabButton1_Click(i); });
+        m_tabs[size_t(i)] = tab;
     }
 }
 
@@ -152,12 +148,12 @@ FormMain::LoadResult FormMain::Form_Load()
         return LoadResult::AnotherCopy;
 
     // 2. On top of every other window.
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    m_titleBar->AlwaysOnTop();
 
     // 3. The window's own size; the outline just inside its edge.
     setGeometry(0, 0, Twips::toPixels(designWidth), Twips::toPixels(designHeight));
     place(m_shape1, 15, 15, Twips::fromPixels(width()) - 30, Twips::fromPixels(height()) - 30);
-    m_titleBar->resize(width(), m_titleBar->height());
+    m_titleBar->setWidth(Twips::fromPixels(width()));
 
     // 4. The pages, stacked in one place and hidden.
     for (QWidget* frame : m_frames) {
@@ -173,7 +169,7 @@ FormMain::LoadResult FormMain::Form_Load()
     m_savedWidth = int(Twips::fromPixels(width()));
     m_zoom = std::make_unique<ZoomAnimation>(
         *this, m_savedWidth, m_savedHeight, m_services.screen, m_services.pacer, ZoomAnimation::mainWindow);
-    m_zoom->setAfterResize([this] { m_titleBar->resize(width(), m_titleBar->height()); });
+    m_zoom->setAfterResize([this] { m_titleBar->setWidth(Twips::fromPixels(width())); });
 
     // 6. A missing settings file is a first run: write the defaults.
     if (!FileExists(m_services.settings.settingsPath())) {
@@ -260,7 +256,7 @@ void FormMain::setPageVisible(int page, bool visible)
 
 void FormMain::ShowUnclick(int page)
 {
-    TabButton1(page).setDown(false);
+    TabButton1(page).ShowUnclick();
 }
 
 void FormMain::pageLeft(int page)
@@ -369,7 +365,7 @@ void FormMain::selectOptStartup(int index)
 
 std::string FormMain::txtShutdown(int index) const
 {
-    return m_shutdown->txtShutdown.at(size_t(index))->text().toStdString();
+    return m_shutdown->txtShutdown.at(size_t(index))->Text().toStdString();
 }
 
 void FormMain::setTxtShutdown(int index, const std::string& text)
@@ -400,7 +396,7 @@ void FormMain::showCDDrive(const std::string& root)
 
 std::string FormMain::txtCDDrive(int index) const
 {
-    return m_cd->txtCDDrive.at(size_t(index))->text().toStdString();
+    return m_cd->txtCDDrive.at(size_t(index))->Text().toStdString();
 }
 
 void FormMain::setTxtCDDrive(int index, const std::string& text)
@@ -420,7 +416,7 @@ void FormMain::setChkAutoPlay(int value)
 
 std::string FormMain::txtVolume(int index) const
 {
-    return m_volume->txtVolume.at(size_t(index))->text().toStdString();
+    return m_volume->txtVolume.at(size_t(index))->Text().toStdString();
 }
 
 void FormMain::setTxtVolume(int index, const std::string& text)
@@ -479,7 +475,7 @@ void FormMain::selectApp(int n)
 
 std::string FormMain::txtTimer(int index) const
 {
-    return m_timer->txtTimer.at(size_t(index))->text().toStdString();
+    return m_timer->txtTimer.at(size_t(index))->Text().toStdString();
 }
 
 void FormMain::setTxtTimer(int index, const std::string& text)
@@ -502,7 +498,7 @@ void FormMain::selectOptTimer(int index)
 
 std::string FormMain::txtTimerAppPath() const
 {
-    return m_timer->txtTimerAppPath->text().toStdString();
+    return m_timer->txtTimerAppPath->Text().toStdString();
 }
 
 void FormMain::setTxtTimerAppPath(const std::string& text)
@@ -512,7 +508,7 @@ void FormMain::setTxtTimerAppPath(const std::string& text)
 
 std::string FormMain::txtPlayer() const
 {
-    return m_misc->txtPlayer->text().toStdString();
+    return m_misc->txtPlayer->Text().toStdString();
 }
 
 void FormMain::setTxtPlayer(const std::string& text)

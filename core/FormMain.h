@@ -11,6 +11,9 @@
 #include <vector>
 
 class AboutPage;
+class CommandButton;
+class FormControl;
+class TabButton;
 class Clock;
 class AppsPage;
 class CDPage;
@@ -18,7 +21,6 @@ class MessageBox;
 class MiscPage;
 class Pacer;
 class QLabel;
-class QPushButton;
 class ScreenSize;
 class ShutdownPage;
 class SingleInstance;
@@ -91,8 +93,9 @@ public:
     StartupPage& startupPage() const { return *m_startup; }
     MiscPage& miscPage() const { return *m_misc; }
     AboutPage& aboutPage() const { return *m_about; }
-    QPushButton& cmdExit() const { return *m_cmdExit; }
-    QPushButton& TabButton1(int index) const { return *m_tabs.at(size_t(index)); }
+    CommandButton& cmdExit() const { return *m_cmdExit; }
+    FormControl& FormControl1() const { return *m_titleBar; }
+    TabButton& TabButton1(int index) const { return *m_tabs.at(size_t(index)); }
     QLabel& imgWelcome(int index) const { return *m_welcome.at(size_t(index)); }
 
     // SettingsPages
@@ -156,11 +159,11 @@ private:
     int m_savedWidth = 0;
     std::unique_ptr<ZoomAnimation> m_zoom;
 
-    QWidget* m_titleBar = nullptr;
-    QPushButton* m_cmdExit = nullptr;
+    FormControl* m_titleBar = nullptr;
+    CommandButton* m_cmdExit = nullptr;
     QWidget* m_shape1 = nullptr;
     QLabel* m_lblStatus = nullptr;
-    std::array<QPushButton*, pageCount> m_tabs {};
+    std::array<TabButton*, pageCount> m_tabs {};
     std::array<QLabel*, 2> m_welcome {};
     VolumePage* m_volume = nullptr;
     ShutdownPage* m_shutdown = nullptr;

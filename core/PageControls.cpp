@@ -1,11 +1,11 @@
 #include "core/PageControls.h"
 
+#include "controls/CommandButton.h"
+#include "controls/TextBox.h"
 #include "controls/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace PageControls {
@@ -49,18 +49,20 @@ QRadioButton* optionButton(
     return o;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& text, double left, double top, double width, double height)
+TextBox* textBox(QWidget* parent, const QString& text, double left, double top, double width)
 {
-    auto* t = new QLineEdit(text, parent);
-    place(t, left, top, width, height);
+    auto* t = new TextBox(parent);
+    t->setText(text);
+    t->Move(left, top, width, TextBox::fixedHeight);
     return t;
 }
 
-QPushButton* commandButton(
+CommandButton* commandButton(
     QWidget* parent, const QString& caption, double left, double top, double width, double height)
 {
-    auto* b = new QPushButton(caption, parent);
-    place(b, left, top, width, height);
+    auto* b = new CommandButton(parent);
+    b->setCaption(caption);
+    b->Move(left, top, width, height);
     return b;
 }
 

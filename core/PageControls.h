@@ -3,12 +3,12 @@
 #include <QPixmap>
 #include <QString>
 
+class CommandButton;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QWidget;
+class TextBox;
 
 // Makers for the controls of the main window, placed by their twip
 // positions inside their parent and given the window's look.
@@ -20,9 +20,8 @@ QCheckBox* checkBox(
     QWidget* parent, const QString& text, double left, double top, double width, double height);
 QRadioButton* optionButton(
     QWidget* parent, const QString& text, double left, double top, double width, double height);
-QLineEdit* textBox(
-    QWidget* parent, const QString& text, double left, double top, double width, double height);
-QPushButton* commandButton(
+TextBox* textBox(QWidget* parent, const QString& text, double left, double top, double width);
+CommandButton* commandButton(
     QWidget* parent, const QString& caption, double left, double top, double width, double height = 375);
 void place(QWidget* widget, double left, double top, double width, double height);
 

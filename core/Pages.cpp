@@ -1,6 +1,8 @@
 #include "core/Pages.h"
 
+#include "controls/CommandButton.h"
 #include "controls/Shape.h"
+#include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
@@ -8,9 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 
 using namespace PageControls;
@@ -46,11 +46,11 @@ VolumePage::VolumePage(QWidget* parent)
     : Page(parent)
 {
     label(this, QStringLiteral("Increase volume : "), 480, 375);
-    txtVolume[0] = textBox(this, QString(), 2400, 330, 2055, 330);
+    txtVolume[0] = textBox(this, QString(), 2400, 330, 2055);
     label(this, QStringLiteral("Decrease volume : "), 480, 855);
-    txtVolume[1] = textBox(this, QString(), 2400, 810, 2055, 330);
+    txtVolume[1] = textBox(this, QString(), 2400, 810, 2055);
     label(this, QStringLiteral("Increase/decrease volume in steps of : "), 240, 1335);
-    txtVolume[2] = textBox(this, QString(), 3600, 1290, 855, 330);
+    txtVolume[2] = textBox(this, QString(), 3600, 1290, 855);
     const QStringList colours { QStringLiteral("Yellow"), QStringLiteral("Blue"), QStringLiteral("Red"),
         QStringLiteral("Green"), QStringLiteral("White"), QStringLiteral("Dark Blue"),
         QStringLiteral("Dark Grey"), QStringLiteral("Dark Green"), QStringLiteral("Dark Yellow"),
@@ -79,7 +79,7 @@ ShutdownPage::ShutdownPage(QWidget* parent)
         const double y = 120 + i * 600;
         imgShutdown[size_t(i)] = image(this, Pictures::powerAction(i), 480, y, 480, 480);
         label(this, actions[i], 1200, y + 135);
-        txtShutdown[size_t(i)] = textBox(this, QString(), 2400, y + 75, 2055, 330);
+        txtShutdown[size_t(i)] = textBox(this, QString(), 2400, y + 75, 2055);
     }
     chkShutdownWarn = checkBox(this, QStringLiteral("Enable warning window"), 1200, 2550, 2655, 255);
     cmdShutdown = commandButton(this, QStringLiteral("Save Settings"), 720, 3000, 3615);
@@ -102,10 +102,10 @@ AppsPage::AppsPage(QWidget* parent)
     comboApp = dropDownList(this, 1800, 360, 2055, 345);
     comboApp->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(0, 0, 128); color: white; }"));
     label(this, QStringLiteral("File Path : "), 530, 1110);
-    txtAppPath = textBox(this, QString(), 1440, 1080, 3135, 330);
+    txtAppPath = textBox(this, QString(), 1440, 1080, 3135);
     txtAppPath->setEnabled(false);
     label(this, QStringLiteral("Shortcut Key : "), 230, 1720);
-    txtAppKey = textBox(this, QString(), 1440, 1680, 3135, 330);
+    txtAppKey = textBox(this, QString(), 1440, 1680, 3135);
     txtAppKey->setEnabled(false);
     cmdAppAddNew = commandButton(this, QStringLiteral("Add New"), 240, 2400, 1335);
     cmdAppEdit = commandButton(this, QStringLiteral("Edit"), 1800, 2400, 1335);
@@ -126,7 +126,7 @@ CDPage::CDPage(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const double y = 840 + i * 480;
         label(this, captions[i], 720, y + 45);
-        txtCDDrive[size_t(i)] = textBox(this, QString(), 2400, y, 2055, 330);
+        txtCDDrive[size_t(i)] = textBox(this, QString(), 2400, y, 2055);
     }
     chkAutoPlay = checkBox(this, QStringLiteral("Auto play video CD"), 1200, 2400, 3255, 255);
     cmdSaveCDSettings = commandButton(this, QStringLiteral("Save Settings"), 720, 3000, 3615);
@@ -148,7 +148,7 @@ TimerPage::TimerPage(QWidget* parent)
     label(this, QStringLiteral("Timer at : "), 720, 645);
     const double boxLefts[] = { 1800, 2375, 2935 };
     for (int i = 0; i < 3; ++i) {
-        txtTimer[size_t(i)] = textBox(this, QStringLiteral("00"), boxLefts[i], 600, 420, 330);
+        txtTimer[size_t(i)] = textBox(this, QStringLiteral("00"), boxLefts[i], 600, 420);
         txtTimer[size_t(i)]->setMaxLength(2);
     }
     label(this, QStringLiteral(" : "), 2235, 645);
@@ -158,7 +158,7 @@ TimerPage::TimerPage(QWidget* parent)
     optTimer[1] = optionButton(this, QStringLiteral("Reboot"), 3000, 1440, 1575, 255);
     optTimer[2] = optionButton(this, QStringLiteral("Open application"), 1680, 1800, 2055, 255);
     imgTimerAppPath = image(this, Pictures::application(), 600, 2145, 480, 480);
-    txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375, 330);
+    txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375);
     cmdTimer = commandButton(this, QStringLiteral("Enable Timer"), 480, 3000, 4095);
 
     for (int d = 0; d < 10; ++d) {
@@ -193,7 +193,7 @@ MiscPage::MiscPage(QWidget* parent)
     optPlayVcd[0] = optionButton(this, QStringLiteral("Windows Media Player"), 1680, 660, 2655, 255);
     optPlayVcd[1] = optionButton(this, QStringLiteral("Other"), 1680, 1020, 1215, 255);
     imgPlayer = image(this, QPixmap(), 840, 1410, 480, 480);
-    txtPlayer = textBox(this, QStringLiteral("Click here to select player"), 1680, 1470, 2895, 330);
+    txtPlayer = textBox(this, QStringLiteral("Click here to select player"), 1680, 1470, 2895);
     cmdLoadDefaultSettings = commandButton(this, QStringLiteral("Load Default Settings"), 720, 2400, 3615);
     cmdSaveMisc = commandButton(this, QStringLiteral("Save Settings"), 720, 3000, 3615);
 }

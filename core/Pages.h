@@ -5,13 +5,13 @@
 
 #include <array>
 
+class CommandButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
+class TextBox;
 
 // The eight settings pages of the main window, frameMain(0) to
 // frameMain(7). Each page only builds and places its controls; the main
@@ -31,10 +31,10 @@ class VolumePage final : public Page
 {
 public:
     explicit VolumePage(QWidget* parent);
-    std::array<QLineEdit*, 3> txtVolume {}; // increase, decrease hotkeys; the step
+    std::array<TextBox*, 3> txtVolume {}; // increase, decrease hotkeys; the step
     std::array<QComboBox*, 2> comboColors {};
     std::array<QLabel*, 2> lblVolumeColor {};
-    QPushButton* cmdSaveVolumeSettings = nullptr;
+    CommandButton* cmdSaveVolumeSettings = nullptr;
 };
 
 class ShutdownPage final : public Page
@@ -42,9 +42,9 @@ class ShutdownPage final : public Page
 public:
     explicit ShutdownPage(QWidget* parent);
     std::array<QLabel*, 4> imgShutdown {};
-    std::array<QLineEdit*, 4> txtShutdown {};
+    std::array<TextBox*, 4> txtShutdown {};
     QCheckBox* chkShutdownWarn = nullptr;
-    QPushButton* cmdShutdown = nullptr;
+    CommandButton* cmdShutdown = nullptr;
 };
 
 class AppsPage final : public Page
@@ -55,12 +55,12 @@ public:
     QComboBox* comboApp = nullptr;
     QListWidget* lstAppPath = nullptr;
     QListWidget* lstAppKey = nullptr;
-    QLineEdit* txtAppPath = nullptr;
-    QLineEdit* txtAppKey = nullptr;
-    QPushButton* cmdAppAddNew = nullptr;
-    QPushButton* cmdAppEdit = nullptr;
-    QPushButton* cmdAppRemove = nullptr;
-    QPushButton* cmdAppSearch = nullptr;
+    TextBox* txtAppPath = nullptr;
+    TextBox* txtAppKey = nullptr;
+    CommandButton* cmdAppAddNew = nullptr;
+    CommandButton* cmdAppEdit = nullptr;
+    CommandButton* cmdAppRemove = nullptr;
+    CommandButton* cmdAppSearch = nullptr;
 };
 
 class CDPage final : public Page
@@ -69,9 +69,9 @@ public:
     explicit CDPage(QWidget* parent);
     std::array<QLabel*, 2> imgCDDrive {}; // the drive, the no-drive cross over it
     QLabel* lblCDDrive = nullptr;
-    std::array<QLineEdit*, 3> txtCDDrive {};
+    std::array<TextBox*, 3> txtCDDrive {};
     QCheckBox* chkAutoPlay = nullptr;
-    QPushButton* cmdSaveCDSettings = nullptr;
+    CommandButton* cmdSaveCDSettings = nullptr;
     QTimer tmrCD;
 };
 
@@ -81,11 +81,11 @@ public:
     explicit TimerPage(QWidget* parent);
     QWidget* frameTime = nullptr;
     std::array<QLabel*, 8> imgTime {}; // six digits, then the two colons
-    std::array<QLineEdit*, 3> txtTimer {};
+    std::array<TextBox*, 3> txtTimer {};
     std::array<QRadioButton*, 3> optTimer {};
     QLabel* imgTimerAppPath = nullptr;
-    QLineEdit* txtTimerAppPath = nullptr;
-    QPushButton* cmdTimer = nullptr;
+    TextBox* txtTimerAppPath = nullptr;
+    CommandButton* cmdTimer = nullptr;
     std::array<QLabel*, 10> imgNumber {}; // the digit pictures, never visible
     QTimer tmrTimer;
     QTimer tmrTime;
@@ -98,7 +98,7 @@ public:
     QCheckBox* chkStartupAuto = nullptr;
     std::array<QRadioButton*, 2> optStartup {};
     QLabel* Image2 = nullptr;
-    QPushButton* cmdStartupSave = nullptr;
+    CommandButton* cmdStartupSave = nullptr;
 };
 
 class MiscPage final : public Page
@@ -108,9 +108,9 @@ public:
     QLabel* picPlayer = nullptr;
     std::array<QRadioButton*, 2> optPlayVcd {};
     QLabel* imgPlayer = nullptr;
-    QLineEdit* txtPlayer = nullptr;
-    QPushButton* cmdLoadDefaultSettings = nullptr;
-    QPushButton* cmdSaveMisc = nullptr;
+    TextBox* txtPlayer = nullptr;
+    CommandButton* cmdLoadDefaultSettings = nullptr;
+    CommandButton* cmdSaveMisc = nullptr;
 };
 
 class AboutPage final : public Page

@@ -1,8 +1,9 @@
 #include "FormMainFixture.h"
 
+#include "controls/CommandButton.h"
+#include "controls/FormControl.h"
 #include "core/Pages.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -47,7 +48,8 @@ private slots:
         QCOMPARE(rig.form.geometry(), QRect(0, 0, 442, 333));
         QCOMPARE(rig.form.savedWidth(), 6630);
         QCOMPARE(rig.form.savedHeight(), 4995.0);
-        QVERIFY(rig.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(rig.form.FormControl1().onTop());
+        QCOMPARE(rig.form.FormControl1().width(), 442);
         QVERIFY(rig.form.windowFlags().testFlag(Qt::FramelessWindowHint));
         for (int i = 0; i < FormMain::pageCount; ++i) {
             QWidget* frame = rig.form.frameMain(i);
@@ -144,7 +146,7 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
-        rig.form.FormClose();
+        emit rig.form.FormControl1().FormClose();
         QVERIFY(!rig.form.isVisible());
         QCOMPARE(rig.form.size(), QSize(442, 333));
         QCOMPARE(rig.endProgramCalls, 0);
@@ -156,7 +158,7 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
-        QTest::mouseClick(&rig.form.cmdExit(), Qt::LeftButton);
+        emit rig.form.cmdExit().Click();
         QVERIFY(!rig.tray.shown());
         QCOMPARE(rig.endProgramCalls, 1);
     }

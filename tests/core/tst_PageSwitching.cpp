@@ -1,12 +1,12 @@
 #include "FormMainFixture.h"
 
+#include "controls/TabButton.h"
+#include "controls/TextBox.h"
 #include "core/Pages.h"
 #include "core/Pictures.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -41,7 +41,7 @@ private slots:
         QVERIFY(rig.form.imgWelcome(1).isVisible());
         QVERIFY(!rig.form.pages().bolTabSelected());
 
-        QTest::mouseClick(&rig.form.TabButton1(5), Qt::LeftButton);
+        emit rig.form.TabButton1(5).Click();
 
         QVERIFY(rig.form.pages().bolTabSelected());
         QCOMPARE(rig.form.pages().intCurrentTab(), 5);
@@ -97,8 +97,8 @@ private slots:
         rig.sound.setCount(0);
         rig.loadExisting();
         rig.form.TabButton1_Click(0);
-        for (QLineEdit* box : rig.form.volumePage().txtVolume)
-            QVERIFY(box->isEnabled());
+        for (TextBox* box : rig.form.volumePage().txtVolume)
+            QVERIFY(box->Enabled());
     }
 
     void theCurrentTabAgainChangesNothing()
@@ -178,8 +178,8 @@ private slots:
 
         rig.form.TabButton1_Click(2);
         QCOMPARE(apps.comboApp->currentIndex(), 2);
-        QCOMPARE(apps.txtAppPath->text(), QStringLiteral("/usr/bin/browser"));
-        QCOMPARE(apps.txtAppKey->text(), QStringLiteral("Win + B"));
+        QCOMPARE(apps.txtAppPath->Text(), QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(apps.txtAppKey->Text(), QStringLiteral("Win + B"));
         // The page text replaces the title that the selection put there.
         QCOMPARE(rig.form.statusText(), QStringLiteral("Add or remove application shortcuts."));
     }
