@@ -19,16 +19,14 @@
 #include "platform/SoundDevices.h"
 #include "platform/TrayIcon.h"
 
+#include "core/Logging.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QTime>
-
-Q_LOGGING_CATEGORY(lcCore, "tallowick.core")
 
 using namespace PageControls;
 
@@ -115,6 +113,8 @@ void FormMain::buildWindow()
 
     m_titleBar = new FormControl(this);
     m_titleBar->setCaption(QStringLiteral("Tallowick v1.0 By Marrowvane"));
+    m_titleBar->setSystray_Button(false);
+    m_titleBar->setAlwaysOnTop_Button(false);
     m_titleBar->Move(0, 0, 6615, 345);
     connect(m_titleBar, &FormControl::FormClose, this, &FormMain::FormClose);
 
@@ -339,6 +339,25 @@ void FormMain::comboApp_Click(int n)
     m_apps->txtAppPath->setText(m_apps->lstAppPath->item(n)->text());
     m_apps->txtAppKey->setText(m_apps->lstAppKey->item(n)->text());
     m_lblStatus->setText(m_apps->comboApp->itemText(n));
+}
+
+bool FormMain::cdDriveMissing() const
+{
+    return !m_cd->imgCDDrive[1]->isHidden();
+}
+
+bool FormMain::selectApplication(int n)
+{
+    if (n < 0 || n >= appCount())
+        return false;
+    selectApp(n);
+    return true;
+}
+
+std::string FormMain::selectedApplicationPath() const
+{
+    const QListWidgetItem* item = m_apps->lstAppPath->currentItem();
+    return item ? item->text().toStdString() : std::string();
 }
 
 // SettingsPages over the page controls.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
 
@@ -34,7 +35,12 @@ class ZoomAnimation;
 
 // The main window: start-up, the zoom in and out, the notification icon,
 // the eight settings pages with their tab column and the status line.
-class FormMain final : public QWidget, public SettingsPages, private PageView
+class FormMain final : public QWidget,
+                       public SettingsPages,
+                       public MainWindowToggle,
+                       public DispatchPages,
+                       public ApplicationList,
+                       private PageView
 {
     Q_OBJECT
 
@@ -71,7 +77,7 @@ public:
     LoadResult Form_Load();
     bool firstRun() const { return m_firstRun; }
 
-    void ShowMainWindow(bool show);
+    void ShowMainWindow(bool show) override;
     void SetTrayIcon(bool add);
     // The notification icon's callback with its mouse message.
     void TrayCallback(int mouseMessage);
@@ -133,6 +139,14 @@ public:
     bool optPlayVcdSystemPlayer() const override;
     void selectOptPlayVcd(int index) override;
     void setStatus(const std::string& text) override;
+
+    // What the hotkey dispatcher reads and calls
+    bool isMainWindowVisible() const override { return isVisible(); }
+    int shutdownWarnValue() const override { return chkShutdownWarn(); }
+    bool cdDriveMissing() const override;
+    std::string volumeStepText() const override { return txtVolume(2); }
+    bool selectApplication(int n) override;
+    std::string selectedApplicationPath() const override;
 
 protected:
     // Query-unload: whatever closes the window ends the program.

@@ -1,0 +1,20 @@
+#include "core/SettingsPhase.h"
+
+#include "settings/DefaultSettings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLoader.h"
+
+std::string SettingsPhase::settingsPath() const
+{
+    return m_file.path();
+}
+
+void SettingsPhase::WriteDefaultSettings()
+{
+    ::WriteDefaultSettings(m_file, m_autostart, m_messageBox);
+}
+
+void SettingsPhase::LoadSettings(SettingsPages& pages)
+{
+    ::LoadSettings(m_file, pages, m_hotkeys, m_cdDrive, m_autostart);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/StartupSettings.h"
+
+class Autostart;
+class CDDriveFinder;
+class HotkeyTable;
+class MessageBox;
+class SettingsFile;
+
+// The start-up's settings phase over the real settings file.
+class SettingsPhase final : public StartupSettings
+{
+public:
+    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive,
+        Autostart& autostart, MessageBox& messageBox)
+        : m_file(file)
+        , m_hotkeys(hotkeys)
+        , m_cdDrive(cdDrive)
+        , m_autostart(autostart)
+        , m_messageBox(messageBox)
+    {
+    }
+
+    std::string settingsPath() const override;
+    void WriteDefaultSettings() override;
+    void LoadSettings(SettingsPages& pages) override;
+
+private:
+    SettingsFile& m_file;
+    HotkeyTable& m_hotkeys;
+    const CDDriveFinder& m_cdDrive;
+    Autostart& m_autostart;
+    MessageBox& m_messageBox;
+};
