@@ -10,6 +10,25 @@
 class QSocketNotifier;
 struct _XDisplay;
 
+// The 16-bit key-state words kept from key events. Several physical keys
+// may stand for one virtual key (left and right Shift): it is down while any
+// of them is down. A press of a key already down is an auto-repeat and sets
+// the pressed-since bit again; a query clears that bit.
+class KeyStateWords
+{
+public:
+    // virtualKey 0: a key the watcher never asks for. Both return whether
+    // any word changed.
+    bool press(int keycode, int virtualKey);
+    bool release(int keycode);
+    std::int16_t query(int virtualKey);
+
+private:
+    std::array<std::uint16_t, 256> m_words {};
+    std::array<std::uint8_t, 256> m_downAs {}; // per keycode: the virtual key it went down as
+    std::array<std::uint8_t, 256> m_keysDown {}; // per virtual key: physical keys down
+};
+
 // The desktop's key states from the X Record extension: every key press
 // (each auto-repeat included) and release on the display, seen without
 // grabbing anything, on two connections of its own. Record data is read when
@@ -45,10 +64,8 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     std::function<void()> m_listener;
 
-    std::array<std::uint16_t, 256> m_words {};
+    KeyStateWords m_words;
     std::array<std::uint8_t, 256> m_virtualKeyOfKeycode {}; // 0: a key the watcher never asks for
-    std::array<std::uint8_t, 256> m_downVirtualKey {}; // per keycode: the code it went down as
-    std::array<std::uint8_t, 256> m_keysDown {}; // per virtual key: physical keys down
     bool m_changed = false;
     bool m_mappingChanged = false;
 };

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Global hotkeys through real X key events: Win + Q shows and hides the main
+# window while another window has the focus, and a volume hotkey held with
+# auto-repeat raises repeat events. Usage: test_hotkeys.sh PATH_TO_TALLOWICK
+set -euo pipefail
+program=${1:?path to the tallowick program}
+for tool in Xvfb xdpyinfo xdotool xset xmessage; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [ -n "${TALLOWICK_ARTIFACTS:-}" ] && [ -f "$work/program.log" ]; then
+    mkdir -p "$TALLOWICK_ARTIFACTS" && cp "$work/program.log" "$TALLOWICK_ARTIFACTS/e2e_hotkeys.log"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- program log ---" >&2
+  cat "$work/program.log" >&2 || true
+  exit 1
+}
+
+# until SECONDS COMMAND...: polls every 0.05 s until the command succeeds.
+until_true() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+display=
+for n in $(seq 140 180); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free X display number"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+mkdir -p "$work/home" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.dispatch.debug=true"
+
+main_window_visible() { xdotool search --onlyvisible --name '^Tallowick$' >/dev/null 2>&1; }
+main_window_hidden() { ! main_window_visible; }
+presses() { grep -c "HotKeyPressed $1\$" "$work/program.log" || true; }
+repeats() { grep -c "HotKeyPressedRepeatedly $1\$" "$work/program.log" || true; }
+
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+# The first run writes the default settings and zooms the main window open.
+until_true 15 main_window_visible || fail "the main window did not open on the first run"
+
+xmessage -name other "another window" &
+pids+=($!)
+until_true 10 xdotool search --onlyvisible --name '^other$' >/dev/null 2>&1 || fail "no second window"
+other=$(xdotool search --onlyvisible --name '^other$' | head -n 1)
+xdotool windowfocus "$other"
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other window did not get the focus"
+
+xdotool key super+q
+until_true 5 main_window_hidden || fail "Win + Q did not hide the main window"
+xdotool windowfocus "$other"
+xdotool key super+q
+until_true 5 main_window_visible || fail "Win + Q did not show the main window while another window had the focus"
+xdotool windowfocus "$other"
+xdotool key super+q
+until_true 5 main_window_hidden || fail "Win + Q did not hide the main window again"
+sleep 0.3
+[ "$(presses 0)" = 3 ] || fail "expected exactly 3 presses of Win + Q, saw $(presses 0)"
+
+# Win + 2 held: one press, then a repeat event for the press and each auto-repeat.
+xset r rate 200 30
+xdotool keydown super+2
+sleep 1.2
+xdotool keyup 2 super
+until_true 5 test "$(presses 8)" = 1 || fail "Win + 2 was not pressed once (saw $(presses 8))"
+sleep 0.3
+[ "$(repeats 8)" -ge 4 ] || fail "holding Win + 2 raised only $(repeats 8) repeat events"
+grep -q "HotKeyPressed [1-79]\$" "$work/program.log" && fail "a hotkey fired that was not pressed"
+echo "PASS: Win + Q shown/hidden 3 times; Win + 2 held: 1 press, $(repeats 8) repeat events"
