@@ -45,6 +45,12 @@ bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
     const auto* move = static_cast<QMouseEvent*>(event);
     if (move->buttons() != Qt::NoButton)
         return false;
+    // A control whose window was hidden (a dialog closed from a Click
+    // handler) cannot see the pointer leave; it must not keep the capture.
+    if (!m_holder->isVisible()) {
+        release();
+        return false;
+    }
     const QPointF global = move->globalPosition();
     QMouseEvent redirected(QEvent::MouseMove, m_holder->mapFromGlobal(global), global, Qt::NoButton,
         Qt::NoButton, move->modifiers(), move->pointingDevice());

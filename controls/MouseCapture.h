@@ -11,7 +11,8 @@ class QWidget;
 // goes to that widget alone, as a move event relative to it, wherever the
 // pointer is. Presses and releases still go to the widget under the pointer
 // (and moves with a button held to the widget pressed), so a click on another
-// control is never swallowed by a control that still holds the capture.
+// control is never swallowed by a control that still holds the capture, and a
+// hidden holder loses the capture at the next movement.
 class MouseCapture : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // Renders every skinned control in each of its states to PNG files under
-// $TALLOWICK_ARTIFACTS/gallery, so a reviewer can look at them side by side.
+// $TALLOWICK_ARTIFACTS/gallery, and all of them on one sheet (sheet.png),
+// so a reviewer can look at them side by side.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "ControlsFixture.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 class GalleryTest : public QObject
@@ -22,12 +24,14 @@ class GalleryTest : public QObject
 private:
     QDir m_dir;
     FakePacer m_pacer;
+    QList<QPair<QString, QImage>> m_shots;
 
     void save(QWidget& widget, const QString& name)
     {
         const QImage image = widget.grab().toImage();
         QVERIFY(!image.isNull());
         QVERIFY2(image.save(m_dir.filePath(name + QStringLiteral(".png"))), qPrintable(name));
+        m_shots.append({ name, image });
     }
 
 private slots:
@@ -53,6 +57,11 @@ private slots:
         save(*button, QStringLiteral("CommandButton-pressed"));
         QTest::mouseRelease(button->face(), Qt::LeftButton);
         save(*button, QStringLiteral("CommandButton-released"));
+        QTest::mouseMove(button, QPoint(41, 12));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(41, 12));
+        QTest::mouseMove(&host, QPoint(5, 5));
+        save(*button, QStringLiteral("CommandButton-left-while-pressed"));
+        QTest::mouseRelease(&host, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     void tabButton()
@@ -67,16 +76,20 @@ private slots:
         save(*tab, QStringLiteral("TabButton-hover"));
         QTest::mouseClick(tab->face(), Qt::LeftButton);
         save(*tab, QStringLiteral("TabButton-selected"));
+        tab->ShowUnclick();
+        QTest::mouseMove(&host, QPoint(5, 5));
+        save(*tab, QStringLiteral("TabButton-unclicked"));
     }
 
     void textBox()
     {
         ControlHost host;
+        // The window gives its first field the focus when it opens.
+        auto* other = host.add<TextBox>(nullptr, &m_pacer);
+        other->Move(300, 900, 2400, 330);
         auto* field = host.add<TextBox>(nullptr, &m_pacer);
         field->Move(300, 300, 2400, 330);
         field->setText(QStringLiteral("Ctrl + Alt + Z"));
-        auto* other = host.add<TextBox>(nullptr, &m_pacer);
-        other->Move(300, 900, 2400, 330);
         host.showExposed();
         save(*field, QStringLiteral("TextBox-normal"));
         QTest::mouseMove(field, QPoint(20, 10));
@@ -111,7 +124,7 @@ private slots:
         title->Move(0, 0, 6615, 345);
         title->setCaption(QStringLiteral("Tallowick v1.0 By Marrowvane"));
         host.showExposed();
-        save(*title, QStringLiteral("FormControl-plain"));
+        save(*title, QStringLiteral("FormControl-design-look"));
         title->setSystray_Button(true);
         title->setAlwaysOnTop_Button(true);
         save(*title, QStringLiteral("FormControl-all-images"));
@@ -119,6 +132,34 @@ private slots:
         save(*title, QStringLiteral("FormControl-on-top"));
         QTest::mousePress(title->findChild<QLabel*>(QStringLiteral("imgCross")), Qt::LeftButton);
         save(*title, QStringLiteral("FormControl-cross-pressed"));
+        QTest::mouseRelease(title->findChild<QLabel*>(QStringLiteral("imgCross")), Qt::LeftButton);
+        QTest::mousePress(title->findChild<QLabel*>(QStringLiteral("imgRightArrow")), Qt::LeftButton);
+        save(*title, QStringLiteral("FormControl-arrow-pressed"));
+        QTest::mouseRelease(title->findChild<QLabel*>(QStringLiteral("imgRightArrow")), Qt::LeftButton);
+    }
+
+    void cleanupTestCase()
+    {
+        constexpr int margin = 8;
+        constexpr int nameWidth = 220;
+        int width = 0;
+        int height = margin;
+        for (const auto& [name, image] : m_shots) {
+            width = std::max(width, nameWidth + image.width() + 2 * margin);
+            height += image.height() + margin;
+        }
+        QImage sheet(width, height, QImage::Format_RGB32);
+        sheet.fill(QColor(48, 48, 48));
+        QPainter painter(&sheet);
+        painter.setPen(Qt::white);
+        int y = margin;
+        for (const auto& [name, image] : m_shots) {
+            painter.drawText(QRect(margin, y, nameWidth, image.height()), Qt::AlignVCenter, name);
+            painter.drawImage(margin + nameWidth, y, image);
+            y += image.height() + margin;
+        }
+        painter.end();
+        QVERIFY(sheet.save(m_dir.filePath(QStringLiteral("sheet.png"))));
     }
 };
 

@@ -1,0 +1,103 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "ControlsFixture.h"
+
+#include "controls/MouseCapture.h"
+
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+
+// Records the movements it receives, relative to itself.
+class Probe : public QWidget
+{
+public:
+    Probe()
+    {
+        setMouseTracking(true);
+        resize(40, 40);
+    }
+    QList<QPoint> moves;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override { moves << event->position().toPoint(); }
+};
+
+} // namespace
+
+class MouseCaptureTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        ControlHost host;
+        Probe* holder = host.add<Probe>();
+        Probe* other = host.add<Probe>();
+        MouseCapture& capture = MouseCapture::forApplication();
+
+        Fixture()
+        {
+            holder->move(10, 10);
+            other->move(100, 10);
+            host.showExposed();
+        }
+        ~Fixture() { capture.release(); }
+    };
+
+private slots:
+    void holderGetsEveryMovementRelativeToItself()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        QTest::mouseMove(f.other, QPoint(5, 6));
+        QTest::mouseMove(&f.host, QPoint(300, 200));
+        QCOMPARE(f.holder->moves, (QList<QPoint> { QPoint(95, 6), QPoint(290, 190) }));
+        QVERIFY(f.other->moves.isEmpty());
+    }
+
+    void releasedCaptureDeliversAsUsual()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        f.capture.release();
+        QTest::mouseMove(f.other, QPoint(5, 6));
+        QCOMPARE(f.other->moves, QList<QPoint> { QPoint(5, 6) });
+        QVERIFY(f.holder->moves.isEmpty());
+    }
+
+    void movementWithAButtonHeldGoesToThePressedWidget()
+    {
+        Fixture f;
+        QTest::mousePress(f.other, Qt::LeftButton, {}, QPoint(5, 5));
+        f.capture.capture(f.holder);
+        QTest::mouseMove(f.other, QPoint(7, 7));
+        QTest::mouseRelease(f.other, Qt::LeftButton, {}, QPoint(7, 7));
+        QVERIFY(f.holder->moves.isEmpty());
+        QVERIFY(f.other->moves.contains(QPoint(7, 7)));
+    }
+
+    void hiddenHolderLosesTheCapture()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        f.holder->hide();
+        QTest::mouseMove(f.other, QPoint(5, 6));
+        QVERIFY(!f.capture.holds(f.holder));
+        QCOMPARE(f.other->moves, QList<QPoint> { QPoint(5, 6) });
+    }
+
+    void deletedHolderLeavesNoCapture()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        delete f.holder;
+        QCOMPARE(f.capture.holder(), nullptr);
+        QTest::mouseMove(f.other, QPoint(5, 6));
+        QCOMPARE(f.other->moves, QList<QPoint> { QPoint(5, 6) });
+    }
+};
+
+QTEST_MAIN(MouseCaptureTest)
+#include "tst_MouseCapture.moc"
