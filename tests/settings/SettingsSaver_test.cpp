@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "settings/SettingsLayout.h"
+#include "settings/SettingsLoader.h"
 #include "settings/SettingsSaver.h"
 
 #include <sys/stat.h>
@@ -143,6 +144,38 @@ TEST_F(SettingsSaverTest, ApplicationListEndsWithAnEmptyKey)
     EXPECT_EQ(read("App", 1), "Mail,/usr/bin/mail,Win + M,");
 }
 
+// What the savers write, the loader reads back into the same controls.
+TEST_F(SettingsSaverTest, SavedPagesLoadBackUnchanged)
+{
+    fillPages();
+    pages.apps
+        = { { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }, { "Mail", "/usr/bin/mail", "Win + M" } };
+    for (bool saved : { saver.SaveVolumeSettings(), saver.SaveShutdownSettings(), saver.SaveCDSettings(),
+             saver.SaveTimerSettings(), saver.SaveStartupSettings(), saver.SaveMiscSettings(),
+             saver.SaveAppSettings() })
+        ASSERT_TRUE(saved);
+
+    EventLog loadLog;
+    FakePages loaded(loadLog);
+    RecordingHotkeys loadedHotkeys(loadLog);
+    LoadSettings(file, loaded, loadedHotkeys, cdDrive, autostart);
+    EXPECT_EQ(loaded.volume, pages.volume);
+    EXPECT_EQ(loaded.colors, pages.colors);
+    EXPECT_EQ(loaded.shutdown, pages.shutdown);
+    EXPECT_EQ(loaded.shutdownWarn, pages.shutdownWarn);
+    EXPECT_EQ(loaded.cd, pages.cd);
+    EXPECT_EQ(loaded.autoPlay, pages.autoPlay);
+    EXPECT_EQ(loaded.timer, pages.timer);
+    EXPECT_EQ(loaded.timerOption, pages.timerOption);
+    EXPECT_EQ(loaded.timerAppPath, pages.timerAppPath);
+    EXPECT_EQ(loaded.startupAuto, pages.startupAuto);
+    EXPECT_EQ(loaded.startupOption, pages.startupOption);
+    EXPECT_EQ(loaded.playVcdOption, pages.playVcdOption);
+    EXPECT_EQ(loaded.player, pages.player);
+    EXPECT_EQ(loaded.apps, pages.apps);
+    EXPECT_EQ(loadedHotkeys.entries.size(), 12u);
+}
+
 // A file that cannot be written never ends in a success text.
 TEST_F(SettingsSaverTest, UnwritableFileReportsFailure)
 {
@@ -175,6 +208,18 @@ TEST_F(SettingsSaverTest, ReadOnlyFileReportsFailure)
     ASSERT_EQ(messageBox.shown().size(), 1u);
     EXPECT_EQ(messageBox.shown()[0].text, "Error saving App Detail.");
     EXPECT_EQ(fileText(), "[Misc]\n0=True\n");
+}
+
+// A line break would split the value over two lines of the file: the
+// save is refused as a whole and the file keeps its text.
+TEST_F(SettingsSaverTest, ValueWithALineBreakIsNotSaved)
+{
+    setFileText("[Misc]\n0=True\n1=/usr/bin/mpv\n");
+    pages.player = "/usr/bin/first\n[Startup]";
+    saver.cmdSaveMiscClick();
+    EXPECT_EQ(pages.status, "");
+    ASSERT_EQ(messageBox.shown().size(), 1u);
+    EXPECT_EQ(fileText(), "[Misc]\n0=True\n1=/usr/bin/mpv\n");
 }
 
 } // namespace
