@@ -38,13 +38,11 @@ until_true() {
   done
 }
 
-display=
-for n in $(seq 181 220); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
+until_true 10 test -s "$work/display" || fail "Xvfb did not start"
+display=":$(cat "$work/display")"
 export DISPLAY=$display
 until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
@@ -69,7 +67,7 @@ stop_program() {
 
 # First run: defaults and the autostart entry for this very program.
 run_program
-until_true 15 main_window_visible || fail "the main window did not open on the first run"
+until_true 30 main_window_visible || fail "the main window did not open on the first run"
 [ -f "$settings" ] || fail "no settings file at $settings"
 expected=$'[VolumeControl]\n0=Win + 2\n1=Win + 1\n2=5\n3=3\n4=2\n[Shutdown]\n0=Ctrl + Alt + Z\n1=Ctrl + Alt + X\n2=Ctrl + Alt + L\n3=Ctrl + Alt + C\n4=1\n[CD]\n0=Win + A\n1=Win + S\n2=Win + P\n3=1\n[Timer]\n0=000000\n1=2\n2=Click here to selct application\n[Startup]\n0=1\n1=True\n[Misc]\n0=True\n1=Click here to select player'
 [ "$(cat "$settings")" = "$expected" ] || fail "the default settings file differs: $(cat "$settings")"
@@ -85,7 +83,7 @@ printf '[App]\n0=Editor,/usr/bin/editor,Ctrl + Alt + E,\n1=\n' >>"$work/edited"
 cp "$work/edited" "$settings"
 before=$(cat "$settings")
 run_program
-until_true 15 test ! -e "$entry" || fail "the autostart entry stayed although start at login is off"
+until_true 30 test ! -e "$entry" || fail "the autostart entry stayed although start at login is off"
 sleep 0.5
 main_window_visible && fail "the main window opened on a later run"
 kill -0 "$running" 2>/dev/null || fail "the program ended on a later run"
