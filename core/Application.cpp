@@ -8,7 +8,11 @@
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
 #include "core/UnavailableActions.h"
+#include "controls/TextBox.h"
 #include "hotkeys/HotKey.h"
+#include "hotkeys/HotkeyAsker.h"
+#include "hotkeys/HotkeyBoxFlow.h"
+#include "hotkeys/formSelectHotkey.h"
 #include "hotkeys/KeyEventTicker.h"
 #include "platform/AtomicFile.h"
 #include "platform/Autostart.h"
@@ -55,6 +59,8 @@ struct Application::Parts
     FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, sound,
         clock, [] { QCoreApplication::exit(0); } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
+    HotkeyAsker hotkeyAsker { screen, pacer };
+    HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     UnavailableActions unavailable;
     DesktopProgramStarter programs;
     Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
@@ -69,6 +75,16 @@ Application::Application()
     p.hotKey.setHotKeyPressedHandler([&p](int index) { p.dispatcher.HotKeyPressed(index); });
     p.hotKey.setHotKeyPressedRepeatedlyHandler(
         [&p](int index) { p.dispatcher.HotKeyPressedRepeatedly(index); });
+
+    // Each hotkey box opens the selection dialog; its page's save button
+    // takes the focus meanwhile.
+    FormMain& f = p.form;
+    for (TextBox* box : f.shutdownPage().txtShutdown)
+        p.hotkeyBoxes.attach(*box, *f.shutdownPage().cmdShutdown);
+    for (TextBox* box : f.cdPage().txtCDDrive)
+        p.hotkeyBoxes.attach(*box, *f.cdPage().cmdSaveCDSettings);
+    for (int i = 0; i < 2; ++i)
+        p.hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
 
     SettingsSaver& saver = p.saver;
     auto onClick = [](CommandButton* button, auto handler) {
