@@ -8,6 +8,19 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace {
+
+// Check marks in the window's own colours: a grey outline on black, filled
+// light blue when set.
+const QString checkMarkStyle = QStringLiteral(
+    "QRadioButton, QCheckBox { color: white; }"
+    "QRadioButton::indicator, QCheckBox::indicator {"
+    " width: 9px; height: 9px; border: 1px solid rgb(128, 128, 128); background: black; }"
+    "QRadioButton::indicator { border-radius: 5px; }"
+    "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: rgb(128, 128, 255); }");
+
+} // namespace
+
 namespace PageControls {
 
 void place(QWidget* widget, double left, double top, double width, double height)
@@ -37,6 +50,7 @@ QCheckBox* checkBox(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* c = new QCheckBox(text, parent);
+    c->setStyleSheet(checkMarkStyle);
     place(c, left, top, width, height);
     return c;
 }
@@ -45,6 +59,7 @@ QRadioButton* optionButton(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* o = new QRadioButton(text, parent);
+    o->setStyleSheet(checkMarkStyle);
     place(o, left, top, width, height);
     return o;
 }

@@ -1,0 +1,140 @@
+# Shared helpers for the end-to-end tests: a virtual X display, a fresh
+# home, the program under test, and cleanup of everything started here.
+# Source it from a test_*.sh script after `set -euo pipefail`.
+
+e2e_work=$(mktemp -d)
+e2e_pids=()
+e2e_name=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)
+
+e2e_cleanup() {
+  local pid
+  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [ -n "${TALLOWICK_ARTIFACTS:-}" ]; then
+    mkdir -p "$TALLOWICK_ARTIFACTS"
+    for log in "$e2e_work"/*.log; do
+      [ -f "$log" ] && cp "$log" "$TALLOWICK_ARTIFACTS/${e2e_name}_$(basename "$log")"
+    done
+  fi
+  rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$e2e_work"/*.log; do
+    [ -f "$log" ] && { echo "--- $(basename "$log") ---" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "missing $tool (scripts/install-deps.sh installs it)"
+  done
+}
+
+# until_true SECONDS COMMAND...: polls every 0.05 s until COMMAND succeeds.
+until_true() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_display() {
+  require_tools Xvfb xdpyinfo
+  local n display=
+  for n in $(seq 100 199); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display number"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+  e2e_pids+=($!)
+  export DISPLAY=$display
+  until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+}
+
+# A notification area for the tray icon.
+start_tray_host() {
+  require_tools trayer
+  trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 \
+    >"$e2e_work/trayer.log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 10 tray_host_present || fail "trayer did not start"
+}
+
+tray_host_present() { xdotool search --class trayer >/dev/null 2>&1; }
+
+# A home, settings and runtime directory of the test's own; no session bus.
+fresh_home() {
+  local dir="$e2e_work/${1:-home}"
+  mkdir -p "$dir/home" "$dir/config" "$dir/runtime"
+  chmod 700 "$dir/runtime"
+  export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime"
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/tallowick/Tallowick.ini"; }
+
+# start_program LOGNAME [ARGS...]: starts the program in the background;
+# its pid is in $program_pid.
+start_program() {
+  local log="$e2e_work/$1.log"
+  shift
+  "$program" "$@" >"$log" 2>&1 &
+  program_pid=$!
+  e2e_pids+=("$program_pid")
+}
+
+running() { kill -0 "$1" 2>/dev/null; }
+stopped() { ! running "$1"; }
+
+# wait_exit PID SECONDS: waits for the process to end; its status is then
+# in $exit_status.
+wait_exit() {
+  until_true "$2" stopped "$1" || fail "process $1 did not end within $2 s"
+  exit_status=0
+  wait "$1" || exit_status=$?
+}
+
+# The program's visible windows that are at least / at most SIZE pixels
+# wide: the main window and message boxes (named "Tallowick") are wide, the
+# tray icon (only of the program's class) is small.
+program_windows() {
+  local compare=$1 size=$2 w width
+  for w in $(xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    [ -n "$width" ] && [ "$width" "$compare" "$size" ] && echo "$w"
+  done
+  return 0
+}
+main_window() { program_windows -ge 200 | head -n 1; }
+tray_icon() { program_windows -le 64 | head -n 1; }
+tray_icon_present() { [ -n "$(tray_icon)" ]; }
+tray_icon_absent() { ! tray_icon_present; }
+main_window_visible() { [ -n "$(main_window)" ]; }
+main_window_hidden() { ! main_window_visible; }
+
+# window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
+window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# click_at X Y: a real left click at a screen position.
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# screenshot NAME: the whole screen into $TALLOWICK_ARTIFACTS/NAME.png (or
+# the work directory), path printed.
+screenshot() {
+  local dir=${TALLOWICK_ARTIFACTS:-$e2e_work}
+  mkdir -p "$dir"
+  import -window root "$dir/$1.png"
+  echo "$dir/$1.png"
+}
