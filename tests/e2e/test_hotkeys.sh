@@ -54,13 +54,20 @@ export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.dispatch.d
 
 main_window_visible() { xdotool search --onlyvisible --name '^Tallowick$' >/dev/null 2>&1; }
 main_window_hidden() { ! main_window_visible; }
+# Visible from the zoom's second step; a hotkey pressed while the zoom still
+# runs is not seen, so tests wait until it has reached the full size.
+main_window_open() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null | head -n 1)
+  [ -n "$w" ] && xdotool getwindowgeometry --shell "$w" | grep -qx 'WIDTH=442'
+}
 presses() { grep -c "HotKeyPressed $1\$" "$work/program.log" || true; }
 repeats() { grep -c "HotKeyPressedRepeatedly $1\$" "$work/program.log" || true; }
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 # The first run writes the default settings and zooms the main window open.
-until_true 15 main_window_visible || fail "the main window did not open on the first run"
+until_true 15 main_window_open || fail "the main window did not open on the first run"
 
 xmessage -name other "another window" &
 pids+=($!)
@@ -73,7 +80,7 @@ xdotool key super+q
 until_true 5 main_window_hidden || fail "Win + Q did not hide the main window"
 xdotool windowfocus "$other"
 xdotool key super+q
-until_true 5 main_window_visible || fail "Win + Q did not show the main window while another window had the focus"
+until_true 5 main_window_open || fail "Win + Q did not show the main window while another window had the focus"
 xdotool windowfocus "$other"
 xdotool key super+q
 until_true 5 main_window_hidden || fail "Win + Q did not hide the main window again"
