@@ -1,11 +1,10 @@
 #include "controls/CommandButtonLogic.h"
 
-#include "controls/Hover.h"
 #include "platform/Pacer.h"
 
 CommandButtonLogic::CommandButtonLogic(Pacer& pacer, ButtonHooks hooks)
-    : m_pacer(pacer)
-    , m_hooks(std::move(hooks))
+    : ButtonHover(std::move(hooks))
+    , m_pacer(pacer)
 {
 }
 
@@ -30,18 +29,7 @@ void CommandButtonLogic::pause()
 
 void CommandButtonLogic::mouseMove(double x, double y, double width, double height)
 {
-    if (!m_hovering) {
-        m_face = Face::Hover;
-        m_hovering = true;
-        m_hooks.update();
-        m_hooks.capture(true);
-    } else if (Hover::isOutside(x, y, width, height)) {
-        pause();
-        m_face = Face::Normal;
-        m_hovering = false;
-        m_hooks.update();
-        m_hooks.capture(false);
-    }
+    track(x, y, width, height, [this] { pause(); });
 }
 
 void CommandButtonLogic::press()

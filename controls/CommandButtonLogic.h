@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QColor>
-
-#include <functional>
+#include "controls/ButtonHover.h"
 
 class Pacer;
 
-// What a button's state machine asks of its widget: show the current state,
-// take or release the mouse capture, raise Click.
-struct ButtonHooks
-{
-    std::function<void()> update;
-    std::function<void(bool captured)> capture;
-    std::function<void()> click;
-};
+enum class CommandButtonFace { Normal, Hover, Pressed };
 
 // The push button's states, driven by movement reports, presses and
 // releases. Positions and sizes are in twips; movement reports are relative
 // to the face while it holds the capture, so the face's 45-twip inset makes
 // the outside test lopsided. Pauses run through the pacer, which may serve
 // other events (this button's own among them) in the middle of a step.
-class CommandButtonLogic
+class CommandButtonLogic : public ButtonHover<CommandButtonFace>
 {
 public:
-    enum class Face { Normal, Hover, Pressed };
+    using Face = CommandButtonFace;
 
     static constexpr double captionShiftStep = 8;
     static constexpr int pauseMs = 10;
@@ -36,10 +27,8 @@ public:
     // The layout puts the caption back at its centred place.
     void layout() { m_captionShift = 0; }
 
-    Face face() const { return m_face; }
     QColor faceColour() const { return colour(m_face); }
     static QColor colour(Face face);
-    bool hovering() const { return m_hovering; }
     // How far the caption stands right of and below its centred place.
     double captionShift() const { return m_captionShift; }
 
@@ -47,8 +36,5 @@ private:
     void pause();
 
     Pacer& m_pacer;
-    ButtonHooks m_hooks;
-    Face m_face = Face::Normal;
-    bool m_hovering = false;
     double m_captionShift = 0;
 };

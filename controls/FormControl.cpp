@@ -48,10 +48,7 @@ FormControl::FormControl(QWidget* parent, WindowOps* windowOps)
     , m_titleBar(new QLabel(this))
     , m_captionLabel(new QLabel(this))
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    setBackground(Qt::black);
 
     m_titleBar->setObjectName(QStringLiteral("TitleBar"));
     m_titleBar->setAutoFillBackground(true);
@@ -92,23 +89,20 @@ QLabel* FormControl::addImage(const char* name, const QImage& glyph, const QStri
 
 void FormControl::setCaption(const QString& caption)
 {
-    m_caption = caption;
-    emit PropertyChanged(QStringLiteral("Caption"));
+    store(m_caption, caption, QStringLiteral("Caption"));
     setCaptionText(caption);
     layoutElements();
 }
 
 void FormControl::setSystray_Button(bool visible)
 {
-    m_systrayButton = visible;
-    emit PropertyChanged(QStringLiteral("Systray_Button"));
+    store(m_systrayButton, visible, QStringLiteral("Systray_Button"));
     m_rightArrow->setVisible(visible);
 }
 
 void FormControl::setAlwaysOnTop_Button(bool visible)
 {
-    m_alwaysOnTopButton = visible;
-    emit PropertyChanged(QStringLiteral("AlwaysOnTop_Button"));
+    store(m_alwaysOnTopButton, visible, QStringLiteral("AlwaysOnTop_Button"));
     m_alwaysOnTopImage->setVisible(visible);
 }
 

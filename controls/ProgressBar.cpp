@@ -5,7 +5,6 @@
 #include "platform/Pacer.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -19,10 +18,8 @@ ProgressBar::ProgressBar(QWidget* parent, Pacer* pacer)
     , m_progress(new QLabel(this))
     , m_percent(new QLabel(QStringLiteral("100%"), this))
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    setBackground(Qt::black);
+    setOutline(accent);
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setAutoFillBackground(true);
     QPalette fill = m_progress->palette();
@@ -39,25 +36,23 @@ ProgressBar::ProgressBar(QWidget* parent, Pacer* pacer)
 
 void ProgressBar::setMin(int min)
 {
-    m_min = min;
-    emit PropertyChanged(QStringLiteral("min"));
+    store(m_min, min, QStringLiteral("min"));
 }
 
 void ProgressBar::setMax(int max)
 {
-    m_max = max;
-    emit PropertyChanged(QStringLiteral("Max"));
+    store(m_max, max, QStringLiteral("Max"));
 }
 
 void ProgressBar::setValue(int value)
 {
-    m_value = value;
-    emit PropertyChanged(QStringLiteral("Value"));
+    store(m_value, value, QStringLiteral("Value"));
     redraw();
 }
 
 void ProgressBar::setPercent_Visible(bool visible)
 {
+    // Shown or hidden before the change is notified.
     m_percentVisible = visible;
     m_percent->setVisible(visible);
     emit PropertyChanged(QStringLiteral("Percent_Visible"));
@@ -95,13 +90,6 @@ void ProgressBar::resizeEvent(QResizeEvent*)
     const double percentHeight = Twips::fromPixels(m_percent->height());
     m_percent->move(Twips::toPixels((fillWidth - percentWidth) / 2 + 50),
         Twips::toPixels((fillHeight - percentHeight) / 2 + 45));
-}
-
-void ProgressBar::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(accent);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 std::vector<StoredProperty> ProgressBar::storedProperties()

@@ -30,7 +30,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     std::vector<StoredProperty> storedProperties() override;
     void applyStoredProperties() override;
 

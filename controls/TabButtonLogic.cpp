@@ -1,9 +1,7 @@
 #include "controls/TabButtonLogic.h"
 
-#include "controls/Hover.h"
-
 TabButtonLogic::TabButtonLogic(ButtonHooks hooks)
-    : m_hooks(std::move(hooks))
+    : ButtonHover(std::move(hooks))
 {
 }
 
@@ -22,17 +20,7 @@ QColor TabButtonLogic::colour(Face face)
 
 void TabButtonLogic::mouseMove(double x, double y, double width, double height)
 {
-    if (!m_hovering) {
-        m_face = Face::Hover;
-        m_hovering = true;
-        m_hooks.update();
-        m_hooks.capture(true);
-    } else if (Hover::isOutside(x, y, width, height)) {
-        m_face = Face::Normal;
-        m_hovering = false;
-        m_hooks.update();
-        m_hooks.capture(false);
-    }
+    track(x, y, width, height, [] {});
 }
 
 void TabButtonLogic::release()

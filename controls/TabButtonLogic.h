@@ -1,17 +1,17 @@
 #pragma once
 
-#include "controls/CommandButtonLogic.h"
+#include "controls/ButtonHover.h"
 
-#include <QColor>
+enum class TabButtonFace { Normal, Hover, Selected };
 
 // The tab's states: hover tracking over the whole face, Click on any
 // release, then the black look of the selected tab until a movement report
 // changes it. ShowUnclick arms the flag and the capture so that the next
 // report, from wherever the pointer is, ends the selected look.
-class TabButtonLogic
+class TabButtonLogic : public ButtonHover<TabButtonFace>
 {
 public:
-    enum class Face { Normal, Hover, Selected };
+    using Face = TabButtonFace;
 
     explicit TabButtonLogic(ButtonHooks hooks);
 
@@ -19,13 +19,6 @@ public:
     void release();
     void showUnclick();
 
-    Face face() const { return m_face; }
     QColor faceColour() const { return colour(m_face); }
     static QColor colour(Face face);
-    bool hovering() const { return m_hovering; }
-
-private:
-    ButtonHooks m_hooks;
-    Face m_face = Face::Normal;
-    bool m_hovering = false;
 };

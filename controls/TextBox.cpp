@@ -7,13 +7,15 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
 // The context menu of the inner box takes and returns the focus without it
 // moving between fields.
-bool fromPopup(const QFocusEvent* event) { return event->reason() == Qt::PopupFocusReason; }
+bool fromPopup(const QFocusEvent* event)
+{
+    return event->reason() == Qt::PopupFocusReason;
+}
 
 Qt::Key keyFor(int code)
 {
@@ -45,7 +47,7 @@ TextBox::TextBox(QWidget* parent, Pacer* pacer)
               [this] { emit FocusGained(); },
           })
 {
-    setAutoFillBackground(true);
+    setOutline(QColor(128, 128, 128));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_inner);
@@ -64,22 +66,19 @@ TextBox::TextBox(QWidget* parent, Pacer* pacer)
 
 void TextBox::setText(const QString& text)
 {
-    m_text = text;
-    emit PropertyChanged(QStringLiteral("Text"));
+    store(m_text, text, QStringLiteral("Text"));
     m_inner->setText(text);
 }
 
 void TextBox::setEnabled(bool enabled)
 {
-    m_enabled = enabled;
-    emit PropertyChanged(QStringLiteral("Enabled"));
+    store(m_enabled, enabled, QStringLiteral("Enabled"));
     applyEnabled();
 }
 
 void TextBox::setMaxLength(int maxLength)
 {
-    m_maxLength = maxLength;
-    emit PropertyChanged(QStringLiteral("MaxLength"));
+    store(m_maxLength, maxLength, QStringLiteral("MaxLength"));
     applyMaxLength();
 }
 
@@ -109,9 +108,7 @@ void TextBox::innerTextChanged(const QString& text)
 void TextBox::refresh()
 {
     const QColor colour = m_logic.colour();
-    QPalette field = palette();
-    field.setColor(QPalette::Window, colour);
-    setPalette(field);
+    setBackground(colour);
     QPalette inner = m_inner->palette();
     for (const auto role : { QPalette::Base, QPalette::Window })
         inner.setColor(role, colour);
@@ -178,13 +175,6 @@ void TextBox::resizeEvent(QResizeEvent*)
     const double width = Width();
     m_inner->setGeometry(Twips::toPixels(80), Twips::toPixels(60), Twips::toPixels(width - 160),
         Twips::toPixels(fixedHeight - 120));
-}
-
-void TextBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)

@@ -3,6 +3,8 @@
 #include "controls/Twips.h"
 #include "platform/QtPacer.h"
 
+#include <QPainter>
+
 UserControl::UserControl(QWidget* parent)
     : QWidget(parent)
 {
@@ -17,6 +19,23 @@ Pacer& UserControl::pacerOr(Pacer* given)
     if (m_ownPacer == nullptr)
         m_ownPacer = std::make_unique<QtPacer>();
     return *m_ownPacer;
+}
+
+void UserControl::setBackground(const QColor& colour)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colour);
+    setPalette(background);
+}
+
+void UserControl::paintEvent(QPaintEvent*)
+{
+    if (!m_outline.isValid())
+        return;
+    QPainter painter(this);
+    painter.setPen(m_outline);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 double UserControl::Left() const

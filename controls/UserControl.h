@@ -38,6 +38,18 @@ protected:
     explicit UserControl(QWidget* parent);
     ~UserControl() override;
 
+    // Stores a property's member and notifies the change under its name.
+    template <typename T> void store(T& member, const T& value, const QString& name)
+    {
+        member = value;
+        emit PropertyChanged(name);
+    }
+    // The control's own background, filled in one colour.
+    void setBackground(const QColor& colour);
+    // A one-pixel outline along the control's edge, transparent inside.
+    void setOutline(const QColor& colour) { m_outline = colour; }
+    void paintEvent(QPaintEvent* event) override;
+
     // The given pacer, or one owned by the control that really pauses and
     // serves pending events.
     Pacer& pacerOr(Pacer* given);
@@ -49,4 +61,5 @@ protected:
 
 private:
     std::unique_ptr<Pacer> m_ownPacer;
+    QColor m_outline;
 };
