@@ -51,6 +51,7 @@ class IdleKeys final : public KeyStateSource
 public:
     std::int16_t GetAsyncKeyState(int) override { return 0; }
     void setKeyEventListener(std::function<void()>) override { }
+    bool applyKeyEvents() override { return false; }
 };
 
 class ManualTimer final : public HotKeyTimer

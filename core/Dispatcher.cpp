@@ -66,6 +66,18 @@ std::optional<int> Dispatcher::volumeStep(const std::string& text)
 void Dispatcher::HotKeyPressed(int intKeyIndex)
 {
     qCDebug(lcDispatch) << "HotKeyPressed" << intKeyIndex;
+    runAction(intKeyIndex);
+}
+
+void Dispatcher::HotKeyPressedRepeatedly(int intKeyIndex)
+{
+    qCDebug(lcDispatch) << "HotKeyPressedRepeatedly" << intKeyIndex;
+    if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex)
+        runAction(intKeyIndex);
+}
+
+void Dispatcher::runAction(int intKeyIndex)
+{
     if (intKeyIndex == ShowHideIndex) {
         attempt("ShowMainWindow",
             [this] { m_targets.mainWindow.ShowMainWindow(!m_targets.mainWindow.isMainWindowVisible()); });
@@ -78,13 +90,6 @@ void Dispatcher::HotKeyPressed(int intKeyIndex)
     } else if (intKeyIndex >= FirstApplicationIndex) {
         applicationHotkey(intKeyIndex - FirstApplicationIndex);
     }
-}
-
-void Dispatcher::HotKeyPressedRepeatedly(int intKeyIndex)
-{
-    qCDebug(lcDispatch) << "HotKeyPressedRepeatedly" << intKeyIndex;
-    if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex)
-        HotKeyPressed(intKeyIndex);
 }
 
 void Dispatcher::powerHotkey(int powerActionIndex)

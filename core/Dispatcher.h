@@ -25,6 +25,7 @@ public:
     static std::optional<int> volumeStep(const std::string& text);
 
 private:
+    void runAction(int intKeyIndex);
     void powerHotkey(int powerActionIndex);
     void cdHotkey(int intKeyIndex);
     void volumeHotkey(bool up);

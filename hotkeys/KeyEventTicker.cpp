@@ -60,6 +60,7 @@ void KeyEventTicker::runTick()
     }
     m_ticking = true;
     m_sinceLastTick.start();
+    m_tickPending = m_keys.applyKeyEvents();
     m_tick();
     m_ticking = false;
     if (m_tickPending) {

@@ -11,8 +11,9 @@ class KeyStateSource;
 // The watcher's timer driven by key events: a tick can only find something
 // after the key-state source saw a key move, so ticks are scheduled when it
 // reports events, at most one per millisecond, and an idle keyboard costs
-// nothing. A report that arrives during a tick (through the event pump)
-// schedules one more tick after it.
+// nothing. Each tick first lets the source apply its events; when it held
+// some back, or a report arrived during the tick (through the event pump),
+// one more tick follows.
 class KeyEventTicker final : public QObject, public HotKeyTimer
 {
 public:

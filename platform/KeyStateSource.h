@@ -15,10 +15,16 @@ public:
 
     virtual std::int16_t GetAsyncKeyState(int virtualKey) = 0;
 
-    // The listener runs on the user-interface thread after key events have
-    // changed any word; an empty function removes it. A source that cannot
-    // see the keyboard never calls it.
+    // The listener runs on the user-interface thread when key events have
+    // arrived; an empty function removes it. A source that cannot see the
+    // keyboard never calls it.
     virtual void setKeyEventListener(std::function<void()> listener) = 0;
+
+    // Called right before each tick: brings the words up to date with the
+    // events that have arrived. A source may hold some back so that the tick
+    // sees a press before its release; it then returns true and wants
+    // another tick.
+    virtual bool applyKeyEvents() = 0;
 };
 
 // Virtual-key codes the watcher queries for its modifiers.

@@ -17,6 +17,8 @@ public:
 
     std::int16_t GetAsyncKeyState(int virtualKey) override;
     void setKeyEventListener(std::function<void()> listener) override;
+    // The words are always as the test set them.
+    bool applyKeyEvents() override { return false; }
 
     void setState(int virtualKey, std::int16_t word);
     std::int16_t peek(int virtualKey) const;

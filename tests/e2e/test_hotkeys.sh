@@ -50,7 +50,7 @@ until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.dispatch.debug=true"
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.keys.debug=true"
 
 main_window_visible() { xdotool search --onlyvisible --name '^Tallowick$' >/dev/null 2>&1; }
 main_window_hidden() { ! main_window_visible; }
