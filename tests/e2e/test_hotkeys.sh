@@ -37,13 +37,12 @@ until_true() {
   done
 }
 
-display=
-for n in $(seq 140 180); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=":$(head -n 1 "$work/display")"
+[ "$display" != ":" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=$display
 until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
