@@ -70,6 +70,12 @@ void ButtonFace::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ButtonFace::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (MouseCapture::forApplication().holds(this) || rect().contains(event->position().toPoint()))
+    // The capture a press took ends with the release, before the button's
+    // own release handling runs.
+    MouseCapture& capture = MouseCapture::forApplication();
+    const bool held = capture.holds(this);
+    if (held)
+        capture.release();
+    if (held || rect().contains(event->position().toPoint()))
         m_reports.release();
 }

@@ -10,9 +10,11 @@ class QLabel;
 // of the button's state, holding the caption label. It reports movements
 // (in twips, relative to itself) while it holds the mouse capture or while
 // the pointer is over it, and presses and releases of any button. A press
-// takes the capture, as the toolkit does for the element pressed, so the
-// matching release is reported unless a movement report released the
-// capture in between and the pointer is no longer over the face.
+// takes the capture, as the toolkit does for the element pressed, and the
+// release lets it go again before it is reported. So the release is
+// reported unless a movement report released the capture in between and the
+// pointer is no longer over the face, and after a release the face holds
+// the capture only when the button takes it again.
 class ButtonFace : public QWidget
 {
     Q_OBJECT

@@ -159,6 +159,13 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The inner box takes the capture for its own press and lets it go
+        // at the release; the hover flag stays set.
+        if (MouseCapture::forApplication().holds(this))
+            MouseCapture::forApplication().release();
+        return false;
     case QEvent::MouseMove: {
         const QPointF pos = static_cast<QMouseEvent*>(event)->position();
         if (m_inner->rect().contains(pos.toPoint()))

@@ -82,10 +82,13 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(colourInHandler, hover);
         QCOMPARE(tab->face()->colour(), black);
+        // The release ended the capture: the selected tab does not see the
+        // pointer leave, and keeps its look.
         QTest::mouseMove(tab, inside + QPoint(5, 0));
         QCOMPARE(tab->face()->colour(), black);
         QTest::mouseMove(tab, QPoint(111, 15));
-        QCOMPARE(tab->face()->colour(), normal);
+        QCOMPARE(tab->face()->colour(), black);
+        QVERIFY(tab->state().hovering());
     }
 
     void keyboardNeverClicks()
@@ -101,11 +104,12 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
-    // ShowUnclick arms the flag and takes the capture without changing the
-    // colour, so the next movement from outside the tab gives it its normal
-    // colour. The main window calls it on the previous tab from the new
-    // tab's Click handler.
-    void showUnclickLetsTheTabFallBackAtTheNextMovement()
+    // A selected tab keeps its black look after the pointer leaves it, as
+    // it no longer holds the capture. The main window's Click handler calls
+    // ShowUnclick on the previous tab, so that the next movement, over the
+    // new tab, reaches the old one from outside and gives it its normal
+    // colour.
+    void showUnclickLetsThePreviousTabFallBack()
     {
         ControlHost host;
         auto* first = host.add<TabButton>();
@@ -113,27 +117,22 @@ private slots:
         first->move(10, 10);
         second->move(10, 40);
         host.showExposed();
+        connect(second, &TabButton::Click, first, &TabButton::ShowUnclick);
         QTest::mouseMove(first, inside);
         QTest::mouseClick(first, Qt::LeftButton, {}, inside);
-        first->ShowUnclick();
-        QCOMPARE(first->face()->colour(), black);
-        QTest::mouseMove(first, inside + QPoint(1, 0));
-        QCOMPARE(first->face()->colour(), black);
         QTest::mouseMove(second, inside);
-        QCOMPARE(first->face()->colour(), normal);
-        QCOMPARE(second->face()->colour(), normal);
-
-        connect(second, &TabButton::Click, first, &TabButton::ShowUnclick);
-        QTest::mouseMove(second, inside + QPoint(1, 0));
+        QCOMPARE(first->face()->colour(), black);
         QCOMPARE(second->face()->colour(), hover);
-        QTest::mouseClick(second, Qt::LeftButton, {}, inside + QPoint(1, 0));
+
+        QTest::mouseClick(second, Qt::LeftButton, {}, inside);
         QCOMPARE(second->face()->colour(), black);
-        QVERIFY(first->state().hovering());
-        QTest::mouseMove(second, inside + QPoint(2, 0));
+        QCOMPARE(first->face()->colour(), black);
+        QTest::mouseMove(second, inside + QPoint(1, 0));
         QCOMPARE(first->face()->colour(), normal);
         QVERIFY(!first->state().hovering());
-        QTest::mouseMove(second, inside + QPoint(3, 0));
+        QTest::mouseMove(second, inside + QPoint(2, 0));
         QCOMPARE(second->face()->colour(), black);
+        QCOMPARE(first->face()->colour(), normal);
     }
 
     void storedCaption()

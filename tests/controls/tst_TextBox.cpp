@@ -2,6 +2,7 @@
 #include "ControlsFixture.h"
 
 #include "controls/CommandButton.h"
+#include "controls/MouseCapture.h"
 #include "controls/TextBox.h"
 
 #include <QLineEdit>
@@ -156,6 +157,22 @@ private slots:
         QVERIFY(f.other->state().focused());
         QCOMPARE(f.colour(), black);
         QVERIFY(!f.field->state().hovering());
+    }
+
+    // A click into the inner box ends the field's capture, so with the focus
+    // in the field the pointer can light up another control.
+    void clickedFieldLetsOtherControlsLightUp()
+    {
+        Fixture f;
+        auto* button = f.host.add<CommandButton>(nullptr, &f.pacer);
+        button->Move(300, 2500, 1800, 375);
+        QTest::mouseMove(f.field, QPoint(40, 10));
+        QVERIFY(MouseCapture::forApplication().holds(f.field));
+        QTest::mouseClick(f.field->innerBox(), Qt::LeftButton, {}, QPoint(35, 6));
+        QVERIFY(!MouseCapture::forApplication().holds(f.field));
+        QTest::mouseMove(button, QPoint(60, 12));
+        QCOMPARE(button->state().face(), CommandButtonLogic::Face::Hover);
+        QCOMPARE(f.colour(), highlight);
     }
 
     void showNormalDropsHighlightUntilNextHoverStartOrFocus()
