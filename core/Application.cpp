@@ -5,6 +5,7 @@
 #include "core/DesktopProgramStarter.h"
 #include "core/Dispatcher.h"
 #include "core/FormMain.h"
+#include "core/Logging.h"
 #include "core/Pages.h"
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
@@ -31,6 +32,7 @@
 #include "settings/SettingsSaver.h"
 
 #include <QApplication>
+#include <QTimer>
 
 struct Application::Parts
 {
@@ -110,5 +112,8 @@ int Application::run()
     case FormMain::LoadResult::Running:
         break;
     }
+    // Marks the moment the event loop serves the hidden window (start-up
+    // benchmark).
+    QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });
     return QApplication::exec();
 }
