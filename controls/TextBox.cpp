@@ -22,12 +22,8 @@ Qt::Key keyFor(int code)
     switch (code) {
     case 8:
         return Qt::Key_Backspace;
-    case 9:
-        return Qt::Key_Tab;
     case 13:
         return Qt::Key_Return;
-    case 27:
-        return Qt::Key_Escape;
     default:
         return Qt::Key_unknown;
     }

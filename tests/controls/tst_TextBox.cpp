@@ -119,6 +119,25 @@ private slots:
         QCOMPARE(f.background(), highlight);
     }
 
+    void leavingAndReturningToTheWindowKeepsTheFieldsState()
+    {
+        Fixture f;
+        f.field->setFocus();
+        f.events.clear();
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QCOMPARE(f.colour(), highlight);
+        QVERIFY(f.field->state().focused());
+        f.host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.host));
+        QVERIFY(f.field->innerBox()->hasFocus());
+        QCOMPARE(f.events, QStringList());
+        QCOMPARE(f.colour(), highlight);
+    }
+
     void textFromCodeRaisesChange()
     {
         Fixture f;
