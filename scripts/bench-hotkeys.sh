@@ -5,7 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-BUILD_TYPE=${BUILD_TYPE:-Release} BUILD_DIR="$build" "$root/scripts/build.sh" -DTALLOWICK_BENCHMARKS=ON -DTALLOWICK_TESTS=OFF >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF >/dev/null
+fi
+cmake -S "$root" -B "$build" -DTALLOWICK_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target tallowick hotkeys_bench -j "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -34,9 +38,16 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 program=$!
 pids+=("$program")
 sleep 3 # start-up and the first zoom
+if ! kill -0 "$program" 2>/dev/null; then
+  echo "the program ended at start:" >&2
+  cat "$work/program.log" >&2
+  exit 1
+fi
 # CPU time of all the program's threads in nanoseconds.
 cpu_ns() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
 before=$(cpu_ns)
+awk -v ns="$before" 'BEGIN { printf "program start-up: %.1f ms CPU\n", ns / 1e6 }'
 sleep 20
 after=$(cpu_ns)
+kill -0 "$program" 2>/dev/null || { echo "the program ended while idle" >&2; exit 1; }
 awk -v ns=$((after - before)) 'BEGIN { printf "idle program, 20 s: %.2f ms CPU (goal: under 20 ms)\n", ns / 1e6 }'
