@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/AliveToken.h"
 #include "controls/Hover.h"
 
 #include <QColor>
@@ -39,7 +40,8 @@ protected:
             m_hooks.update();
             m_hooks.capture(true);
         } else if (Hover::isOutside(x, y, width, height)) {
-            beforeEnd();
+            if (!m_alive.survives(beforeEnd))
+                return;
             m_face = Face::Normal;
             m_hovering = false;
             m_hooks.update();
@@ -50,4 +52,5 @@ protected:
     ButtonHooks m_hooks;
     Face m_face = Face::Normal;
     bool m_hovering = false;
+    AliveToken m_alive;
 };

@@ -41,14 +41,15 @@ void CommandButtonLogic::press()
 
 void CommandButtonLogic::release()
 {
-    pause();
+    if (!m_alive.survives([this] { pause(); }))
+        return;
     m_hooks.capture(true);
     layout();
     m_face = Face::Hover;
     m_hooks.update();
     // Click handlers run while the flag still says whether the pointer was
     // over the button; it is cleared only after they return.
-    if (m_hovering)
-        m_hooks.click();
+    if (m_hovering && !m_alive.survives(std::function(m_hooks.click)))
+        return;
     m_hovering = false;
 }

@@ -5,6 +5,7 @@
 #include "platform/Pacer.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -70,7 +71,11 @@ void ProgressBar::redraw()
     if (!figures)
         return;
     m_progress->resize(Twips::toPixels(figures->fillWidth), m_progress->height());
+    // The pump may run a handler that closes the window holding the bar.
+    const QPointer<ProgressBar> self(this);
     m_pacer.pumpEvents();
+    if (self == nullptr)
+        return;
     // The label keeps its left edge and grows or shrinks with its text.
     m_percent->setText(QString::number(figures->percent) + QLatin1Char('%'));
     sizePercentToText();

@@ -25,7 +25,8 @@ void TabButtonLogic::mouseMove(double x, double y, double width, double height)
 
 void TabButtonLogic::release()
 {
-    m_hooks.click();
+    if (!m_alive.survives(std::function(m_hooks.click)))
+        return;
     m_face = Face::Selected;
     m_hooks.update();
 }

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -119,7 +120,10 @@ bool TextBox::innerKeyPress(QKeyEvent* event)
         || event->key() == Qt::Key_Delete)
         return false;
     const int code = text.at(0).unicode();
+    const QPointer<TextBox> self(this);
     const int result = m_logic.typed(code);
+    if (self == nullptr)
+        return true;
     if (result == code)
         return false;
     if (result != 0) {

@@ -19,7 +19,8 @@ int TextBoxLogic::typed(int code)
 {
     if (!m_enabled)
         return code;
-    m_hooks.keyPressed(code);
+    if (!m_alive.survives([&code, keyPressed = m_hooks.keyPressed] { keyPressed(code); }))
+        return 0;
     if (code == enterCode) {
         m_hooks.enterPressed();
         code = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/AliveToken.h"
+
 #include <QColor>
 
 #include <functional>
@@ -34,7 +36,7 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
     // A character typed into the inner box; returns the code the inner box
-    // receives, 0 for none.
+    // receives, 0 for none (also when a handler deleted the field).
     int typed(int code);
     void innerFocusIn();
     void innerFocusOut();
@@ -56,4 +58,5 @@ private:
     bool m_focused = false;
     bool m_hovering = false;
     bool m_highlighted = false;
+    AliveToken m_alive;
 };

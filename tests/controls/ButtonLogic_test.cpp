@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,21 @@ TEST(CommandButtonLogic, ReleaseCapturesShowsHoverThenRaisesClickWithFlagStillSe
     EXPECT_FALSE(logic.hovering());
 }
 
+// A Click handler may close the window that holds the button.
+TEST(CommandButtonLogic, ButtonDeletedByItsClickHandlerIsLeftAlone)
+{
+    FakePacer pacer;
+    Recorder recorder;
+    ButtonHooks hooks = recorder.hooks();
+    std::unique_ptr<CommandButtonLogic> button;
+    hooks.click = [&] { button.reset(); };
+    button = std::make_unique<CommandButtonLogic>(pacer, hooks);
+    button->mouseMove(10, 10, W, H);
+    button->press();
+    button->release();
+    EXPECT_EQ(button, nullptr);
+}
+
 TEST(CommandButtonLogic, Colours)
 {
     EXPECT_EQ(CommandButtonLogic::colour(Face::Normal), QColor(0, 0, 0));
@@ -276,6 +292,17 @@ TEST(TabButtonLogic, ClickHandlersRunBeforeTheFaceTurnsBlack)
     logic.release();
     EXPECT_EQ(faceDuringClick, TabFace::Hover);
     EXPECT_EQ(logic.face(), TabFace::Selected);
+}
+
+TEST(TabButtonLogic, TabDeletedByItsClickHandlerIsLeftAlone)
+{
+    Recorder recorder;
+    ButtonHooks hooks = recorder.hooks();
+    std::unique_ptr<TabButtonLogic> tab;
+    hooks.click = [&] { tab.reset(); };
+    tab = std::make_unique<TabButtonLogic>(hooks);
+    tab->release();
+    EXPECT_EQ(tab, nullptr);
 }
 
 TEST(TabButtonLogic, Colours)
