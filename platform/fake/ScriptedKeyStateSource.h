@@ -17,8 +17,18 @@ public:
 
     std::int16_t GetAsyncKeyState(int virtualKey) override;
     void setKeyEventListener(std::function<void()> listener) override;
-    // The words are always as the test set them.
-    bool applyKeyEvents() override { return false; }
+    // The words are always as the test set them; a test can make the source
+    // ask for more ticks, as when it holds back a release.
+    bool applyKeyEvents() override
+    {
+        ++m_applies;
+        if (m_heldBackBatches == 0)
+            return false;
+        --m_heldBackBatches;
+        return true;
+    }
+    void holdBackBatches(int count) { m_heldBackBatches = count; }
+    int applies() const { return m_applies; }
 
     void setState(int virtualKey, std::int16_t word);
     std::int16_t peek(int virtualKey) const;
@@ -33,4 +43,6 @@ private:
     std::array<std::uint16_t, 256> m_words {};
     std::vector<int> m_queries;
     std::function<void()> m_listener;
+    int m_heldBackBatches = 0;
+    int m_applies = 0;
 };

@@ -56,6 +56,23 @@ private slots:
         QCOMPARE(deepest, 1);
     }
 
+    void heldBackEventsGetTicksOfTheirOwn()
+    {
+        ScriptedKeyStateSource keys;
+        KeyEventTicker ticker(keys);
+        int ticks = 0;
+        ticker.setTickHandler([&] {
+            ++ticks;
+            QCOMPARE(keys.applies(), ticks);
+        });
+        ticker.setRunning(true);
+        keys.holdBackBatches(2);
+        keys.reportKeyEvents();
+        QTRY_COMPARE(ticks, 3);
+        QTest::qWait(20);
+        QCOMPARE(ticks, 3);
+    }
+
     void burstOfReportsGivesOneTick()
     {
         ScriptedKeyStateSource keys;
