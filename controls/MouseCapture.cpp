@@ -1,6 +1,6 @@
 #include "controls/MouseCapture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -43,7 +43,9 @@ bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseMove || m_holder == nullptr || !watched->isWindowType())
         return false;
     const auto* move = static_cast<QMouseEvent*>(event);
-    if (move->buttons() != Qt::NoButton)
+    // An open popup (a combo box's list, a context menu) takes the pointer
+    // for itself, as it does from any grab of the program's own.
+    if (move->buttons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr)
         return false;
     // A control whose window was hidden (a dialog closed from a Click
     // handler) cannot see the pointer leave; it must not keep the capture.

@@ -12,7 +12,8 @@ class QWidget;
 // pointer is. Presses and releases still go to the widget under the pointer
 // (and moves with a button held to the widget pressed), so a click on another
 // control is never swallowed by a control that still holds the capture, and a
-// hidden holder loses the capture at the next movement.
+// hidden holder loses the capture at the next movement. An open popup gets
+// its movements as usual.
 class MouseCapture : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "controls/MouseCapture.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -76,6 +77,21 @@ private slots:
         QTest::mouseRelease(f.other, Qt::LeftButton, {}, QPoint(7, 7));
         QVERIFY(f.holder->moves.isEmpty());
         QVERIFY(f.other->moves.contains(QPoint(7, 7)));
+    }
+
+    void openPopupGetsItsOwnMovements()
+    {
+        Fixture f;
+        QMenu menu;
+        menu.addAction(QStringLiteral("one"));
+        menu.addAction(QStringLiteral("two"));
+        menu.popup(f.host.mapToGlobal(QPoint(200, 100)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        f.capture.capture(f.holder);
+        QTest::mouseMove(&menu, QPoint(10, menu.actionGeometry(menu.actions().at(1)).center().y()));
+        QVERIFY(f.holder->moves.isEmpty());
+        QCOMPARE(menu.activeAction(), menu.actions().at(1));
+        menu.close();
     }
 
     void hiddenHolderLosesTheCapture()
