@@ -119,10 +119,14 @@ void formSelectHotkey::load()
     m_zoom = std::make_unique<ZoomAnimation>(
         *this, static_cast<int>(fullWidth), fullHeight, m_screen, m_pacer, ZoomAnimation::hotkeyDialog);
     m_zoom->setAfterResize([this] { m_formControl->setWidth(Twips::fromPixels(width())); });
+    m_loading = true;
     m_zoom->show();
-    // A close during the zoom (its event pump) has already unloaded it.
-    if (!m_unloading)
-        setVisible(true);
+    m_loading = false;
+    setVisible(true);
+    // A close asked for while the zoom ran its event pump waits until the
+    // zoom is done with the window.
+    if (m_closeWhenLoaded)
+        unloadDialog();
 }
 
 void formSelectHotkey::preset(const QString& text)
@@ -160,6 +164,10 @@ void formSelectHotkey::closeEvent(QCloseEvent* event)
 
 void formSelectHotkey::unloadDialog()
 {
+    if (m_loading) {
+        m_closeWhenLoaded = true;
+        return;
+    }
     if (m_unloading)
         return;
     m_unloading = true;

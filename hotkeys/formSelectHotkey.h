@@ -72,6 +72,8 @@ private:
     std::unique_ptr<ZoomAnimation> m_zoom;
     QRect m_shape1;
     bool m_open = false;
+    bool m_loading = false;
+    bool m_closeWhenLoaded = false;
     bool m_unloading = false;
     QString m_selectedHotkey;
 };

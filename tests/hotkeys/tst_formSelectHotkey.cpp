@@ -278,6 +278,25 @@ private slots:
         QCOMPARE(first.box->Text(), QStringLiteral("Ctrl + Alt + X"));
     }
 
+    void cancelDuringTheOpeningZoomClosesOnceItIsDone()
+    {
+        FakePacer pacer;
+        HotkeyAsker asker(m_screen, pacer);
+        int pausesAtCancel = -1;
+        pacer.setOnPause([&] {
+            if (pacer.pauses().size() == 5 && asker.dialog()) {
+                pausesAtCancel = static_cast<int>(pacer.pauses().size());
+                emit asker.dialog()->cmdCancel()->Click();
+                QVERIFY(asker.dialog());
+            }
+        });
+        asker.showDialog();
+        QCOMPARE(pausesAtCancel, 5);
+        QVERIFY(!asker.dialog());
+        QCOMPARE(pacer.pauses().size(), std::size_t(40));
+        QCOMPARE(asker.AskHotkey(QStringLiteral("Win + 1")), QString());
+    }
+
     void askWithoutOpenDialogReturnsEmpty()
     {
         FakePacer pacer;
