@@ -17,12 +17,9 @@ class UserControl : public QWidget
     Q_OBJECT
 
 public:
-    double Left() const;
-    double Top() const;
     double Width() const;
     double Height() const;
     void setWidth(double twips);
-    void setHeight(double twips);
     void Move(double left, double top, double width, double height);
 
     // Reads the stored settings in the control's order, each with its
