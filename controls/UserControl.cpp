@@ -38,14 +38,6 @@ void UserControl::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-double UserControl::Left() const
-{
-    return Twips::fromPixels(x());
-}
-double UserControl::Top() const
-{
-    return Twips::fromPixels(y());
-}
 double UserControl::Width() const
 {
     return Twips::fromPixels(width());
@@ -58,10 +50,6 @@ double UserControl::Height() const
 void UserControl::setWidth(double twips)
 {
     resize(Twips::toPixels(twips), height());
-}
-void UserControl::setHeight(double twips)
-{
-    resize(width(), Twips::toPixels(twips));
 }
 
 void UserControl::Move(double left, double top, double width, double height)
