@@ -4,7 +4,7 @@
 # auto-repeat raises repeat events. Usage: test_hotkeys.sh PATH_TO_TALLOWICK
 set -euo pipefail
 program=${1:?path to the tallowick program}
-for tool in Xvfb xdpyinfo xdotool xset xmessage; do
+for tool in Xvfb xdpyinfo xdotool xset xmessage python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -87,7 +87,46 @@ until_true 5 main_window_hidden || fail "Win + Q did not hide the main window ag
 sleep 0.3
 [ "$(presses 0)" = 3 ] || fail "expected exactly 3 presses of Win + Q, saw $(presses 0)"
 
+# The right Win key serves as the left one. xdotool would press the left
+# key, so XTEST is driven directly: keysyms pressed in order, released in
+# reverse order.
+xtest_chord() {
+  python3 - "$@" <<'PY'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode())) for name in sys.argv[1:]]
+if not display or 0 in codes:
+    sys.exit("cannot send " + " ".join(sys.argv[1:]))
+for code in codes:
+    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+for code in reversed(codes):
+    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+x11.XSync(display, 0)
+x11.XCloseDisplay(display)
+PY
+}
+xtest_chord Super_R q
+until_true 5 main_window_open || fail "right Win + Q did not show the main window"
+xtest_chord Super_R q
+until_true 5 main_window_hidden || fail "right Win + Q did not hide the main window"
+grep -q "press 134\$" "$work/program.log" || fail "the right Win key (keycode 134) was never pressed"
+sleep 0.3
+[ "$(presses 0)" = 5 ] || fail "expected exactly 5 presses of Win + Q, saw $(presses 0)"
+
 # Win + 2 held: one press, then a repeat event for the press and each auto-repeat.
+# The X server passes recorded events on when it flushes output to some
+# client, so the keys go to a focused window as they do on a desktop.
+xdotool windowfocus "$other"
 xset r rate 200 30
 xdotool keydown super+2
 sleep 1.2
@@ -96,4 +135,4 @@ until_true 5 test "$(presses 8)" = 1 || fail "Win + 2 was not pressed once (saw 
 sleep 0.3
 [ "$(repeats 8)" -ge 4 ] || fail "holding Win + 2 raised only $(repeats 8) repeat events"
 grep -q "HotKeyPressed [1-79]\$" "$work/program.log" && fail "a hotkey fired that was not pressed"
-echo "PASS: Win + Q shown/hidden 3 times; Win + 2 held: 1 press, $(repeats 8) repeat events"
+echo "PASS: Win + Q shown/hidden 3 times, right Win + Q twice; Win + 2 held: 1 press, $(repeats 8) repeat events"
