@@ -104,8 +104,8 @@ bool hasWriteBit(mode_t mode)
 // process's umask applies to its mode.
 int createTemporary(const std::string& directory, const std::string& name, std::string& tempPath)
 {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
+    std::random_device entropy;
+    std::mt19937_64 random(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = directory + "/." + name + "." + std::to_string(random() % 1'000'000'000'000ULL) + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
