@@ -1,3 +1,4 @@
 #include "core/Logging.h"
 
-Q_LOGGING_CATEGORY(lcCore, "tallowick.core")
+// Warnings only, unless QT_LOGGING_RULES asks for more.
+Q_LOGGING_CATEGORY(lcCore, "tallowick.core", QtWarningMsg)

@@ -10,14 +10,18 @@
 
 namespace {
 
-// Check marks in the window's own colours: a grey outline on black, filled
-// light blue when set.
-const QString checkMarkStyle = QStringLiteral(
-    "QRadioButton, QCheckBox { color: white; }"
-    "QRadioButton::indicator, QCheckBox::indicator {"
-    " width: 9px; height: 9px; border: 1px solid rgb(128, 128, 128); background: black; }"
-    "QRadioButton::indicator { border-radius: 5px; }"
-    "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: rgb(128, 128, 255); }");
+// Check marks in the window's own colours: the style draws their outline a
+// shade darker than the window colour, which is grey here rather than the
+// page's black, on a black field.
+void checkMarkColours(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, QColor(128, 128, 255));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+}
 
 } // namespace
 
@@ -50,7 +54,7 @@ QCheckBox* checkBox(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* c = new QCheckBox(text, parent);
-    c->setStyleSheet(checkMarkStyle);
+    checkMarkColours(c);
     place(c, left, top, width, height);
     return c;
 }
@@ -59,7 +63,7 @@ QRadioButton* optionButton(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* o = new QRadioButton(text, parent);
-    o->setStyleSheet(checkMarkStyle);
+    checkMarkColours(o);
     place(o, left, top, width, height);
     return o;
 }

@@ -92,12 +92,10 @@ AppsPage::AppsPage(QWidget* parent)
     place(lstAppPath, 120, 120, 1335, 225);
     lstAppKey = new QListWidget(this);
     place(lstAppKey, 1560, 120, 1215, 225);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    for (QListWidget* list : { lstAppPath, lstAppKey }) {
-        list->setFont(tahoma);
-        list->hide();
-    }
+    // Never shown: they only keep the paths and hotkeys in step with the
+    // titles, so they need no font of their own.
+    lstAppPath->hide();
+    lstAppKey->hide();
     picAppIcon = image(this, QPixmap(), 800, 280, 480, 480);
     comboApp = dropDownList(this, 1800, 360, 2055, 345);
     comboApp->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(0, 0, 128); color: white; }"));

@@ -32,7 +32,6 @@ void drawKeyCap(QPainter& p, const QRectF& r, const QString& letter)
     p.setBrush(darkBlue);
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
     QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
     font.setPixelSize(int(r.height() * 0.6));
     p.setFont(font);
     p.setPen(Qt::white);
@@ -72,12 +71,10 @@ QPixmap welcome()
     QPainter p(&pixmap);
     drawKeyCap(p, QRectF(2, 8, 40, 40), QStringLiteral("T"));
     QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
     font.setPixelSize(17);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(46, 8, 85, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
-    font.setBold(false);
     font.setPixelSize(11);
     p.setFont(font);
     p.setPen(accent);
@@ -105,12 +102,10 @@ QPixmap aboutPicture()
     QPainter p(&pixmap);
     drawKeyCap(p, QRectF(0, 4, 43, 43), QStringLiteral("T"));
     QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
     font.setPixelSize(20);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(52, 2, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
-    font.setBold(false);
     font.setPixelSize(12);
     p.setFont(font);
     p.setPen(accent);

@@ -48,7 +48,7 @@ start() {
   "$1" >"$2" 2>&1 &
   pid=$!
   pids+=("$pid")
-  until grep -q "ready" "$2"; do
+  until grep -qs "ready" "$2"; do
     kill -0 "$pid" 2>/dev/null || { echo "$1 ended before it was ready:" >&2; cat "$2" >&2; exit 1; }
     sleep 0.002
   done
@@ -62,8 +62,11 @@ stop() {
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
-# CPU time of all threads of a process, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'; }
+# CPU time of all threads of a process, in milliseconds (the scheduler's
+# exact sum, not the 10 ms ticks of /proc/PID/stat).
+cpu_ms() {
+  cat /proc/"$1"/task/*/sched 2>/dev/null | awk '/^se.sum_exec_runtime/ { sum += $3 } END { printf "%.3f\n", sum }'
+}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -81,10 +84,10 @@ measure() {
       sleep 1
       rss=$(rss_kib "$pid")
       local before after
-      before=$(cpu_ns "$pid")
+      before=$(cpu_ms "$pid")
       sleep "$idle_seconds"
-      after=$(cpu_ns "$pid")
-      idle_cpu_ms=$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", (a - b) / 1e6 }')
+      after=$(cpu_ms "$pid")
+      idle_cpu_ms=$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", a - b }')
     fi
     stop
   done

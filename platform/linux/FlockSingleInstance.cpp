@@ -10,7 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcInstance, "tallowick.platform")
+Q_LOGGING_CATEGORY(lcInstance, "tallowick.platform", QtWarningMsg)
 
 FlockSingleInstance::FlockSingleInstance(std::string lockPath)
     : m_lockPath(std::move(lockPath))

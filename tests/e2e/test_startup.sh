@@ -10,6 +10,19 @@ program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool import sha256sum
 
+# --- options, and a start without a display --------------------------------
+[ "$("$program" --version)" = "Tallowick 1.0" ] || fail "--version printed something else"
+"$program" --help | grep -q "^Usage: tallowick" || fail "--help printed no usage"
+no_display() {
+  local status=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >"$e2e_work/no_display.log" 2>&1 || status=$?
+  [ "$status" -ne 0 ] || fail "a start without a display ended with status 0"
+  [ "$status" -lt 128 ] || fail "a start without a display crashed (status $status)"
+  grep -q "Xvfb :99" "$e2e_work/no_display.log" || fail "a start without a display did not say how to use Xvfb"
+}
+no_display -u DISPLAY
+no_display DISPLAY=:999
+
 start_display
 start_tray_host
 fresh_home
