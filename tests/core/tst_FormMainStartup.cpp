@@ -163,6 +163,41 @@ private slots:
         QCOMPARE(rig.endProgramCalls, 1);
     }
 
+    void theDispatcherReadsThePagesAsTheyAre()
+    {
+        FormMainRig rig;
+        rig.settings.onLoad = [](SettingsPages& pages) {
+            pages.setTxtVolume(2, "2.5");
+            pages.setChkShutdownWarn(1);
+            pages.showCDDrive("");
+            pages.addApp("Editor", "/usr/bin/editor", "Win + E");
+        };
+        rig.loadExisting();
+        QCOMPARE(rig.form.volumeStepText(), std::string("2.5"));
+        QCOMPARE(rig.form.shutdownWarnValue(), 1);
+        QVERIFY(rig.form.cdDriveMissing());
+        QCOMPARE(rig.form.selectedApplicationPath(), std::string());
+        QVERIFY(!rig.form.selectApplication(1));
+        QVERIFY(rig.form.selectApplication(0));
+        QCOMPARE(rig.form.selectedApplicationPath(), std::string("/usr/bin/editor"));
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Editor"));
+    }
+
+    void aDriveFoundLeavesTheCrossHidden()
+    {
+        FormMainRig rig;
+        rig.settings.onLoad = [](SettingsPages& pages) { pages.showCDDrive("/dev/sr0"); };
+        rig.loadExisting();
+        QVERIFY(!rig.form.cdDriveMissing());
+    }
+
+    void theWindowFontResolvesToAMetricCompatibleFace()
+    {
+        // fonts-liberation2 stands in for Arial, so the twip layout holds.
+        FormMainRig rig;
+        QCOMPARE(QFontInfo(rig.form.font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
     void anyOtherCloseAlsoEndsTheProgram()
     {
         FormMainRig rig;
