@@ -34,11 +34,14 @@ bool DisplayAvailable(const char* display, const char* waylandDisplay, const cha
     return set(display) || set(waylandDisplay) || set(qtPlatform);
 }
 
-std::string NoDisplayMessage(const std::string& programPath)
+std::string NoDisplayMessage(const std::string& programPath, const std::string& display)
 {
-    return "Tallowick needs a graphical display, and none is set (DISPLAY is empty).\n"
-           "To start it on a virtual X display:\n"
-           "  Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp &\n"
-           "  DISPLAY=:99 "
+    const std::string problem = display.empty()
+        ? "Tallowick needs a graphical display, and none is set (DISPLAY is empty).\n"
+        : "Tallowick cannot open the display " + display + ".\n";
+    return problem
+        + "To start it on a virtual X display:\n"
+          "  Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp &\n"
+          "  DISPLAY=:99 "
         + programPath + "\n";
 }

@@ -24,5 +24,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // was told which platform to use. Without one a Qt program aborts.
 bool DisplayAvailable(const char* display, const char* waylandDisplay, const char* qtPlatform);
 
-// The message for a start without a display, with how to use a virtual one.
-std::string NoDisplayMessage(const std::string& programPath);
+// The message for a start without a usable display (none named, or the
+// named one cannot be opened), with how to use a virtual one.
+std::string NoDisplayMessage(const std::string& programPath, const std::string& display);

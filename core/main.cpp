@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     const bool xChosen = (!qtPlatform || !*qtPlatform) && display && *display;
     if (!DisplayAvailable(display, std::getenv("WAYLAND_DISPLAY"), qtPlatform)
         || (xChosen && !XDisplayReachable(display))) {
-        std::cerr << NoDisplayMessage(argv[0]);
+        std::cerr << NoDisplayMessage(argv[0], display ? display : "");
         return 1;
     }
 

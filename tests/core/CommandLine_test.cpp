@@ -41,8 +41,13 @@ TEST(CommandLine, ADisplayIsNeeded)
     EXPECT_TRUE(DisplayAvailable(":0", nullptr, nullptr));
     EXPECT_TRUE(DisplayAvailable(nullptr, "wayland-0", nullptr));
     EXPECT_TRUE(DisplayAvailable(nullptr, nullptr, "offscreen"));
-    EXPECT_NE(NoDisplayMessage("/opt/tallowick").find("Xvfb :99"), std::string::npos);
-    EXPECT_NE(NoDisplayMessage("/opt/tallowick").find("DISPLAY=:99 /opt/tallowick"), std::string::npos);
+    for (const std::string display : { "", ":7" }) {
+        const std::string message = NoDisplayMessage("/opt/tallowick", display);
+        EXPECT_NE(message.find("Xvfb :99"), std::string::npos);
+        EXPECT_NE(message.find("DISPLAY=:99 /opt/tallowick"), std::string::npos);
+    }
+    EXPECT_NE(NoDisplayMessage("/opt/tallowick", "").find("none is set"), std::string::npos);
+    EXPECT_NE(NoDisplayMessage("/opt/tallowick", ":7").find("cannot open the display :7"), std::string::npos);
 }
 
 } // namespace

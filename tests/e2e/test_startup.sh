@@ -35,7 +35,8 @@ until_true 15 main_window_visible || fail "the first start did not open the main
 window=$(main_window)
 # The zoom ends 19/40 of the full size off the centre of the 1280 x 1024
 # screen: left 640 - 19/40 x 442, top 512 - 19/40 x 333.
-until_true 5 test "$(window_geometry "$window")" = "430 354 442 333" ||
+zoomed_open() { [ "$(window_geometry "$window")" = "430 354 442 333" ]; }
+until_true 5 zoomed_open ||
   fail "the window ended its zoom at $(window_geometry "$window"), not 430 354 442 333"
 until_true 5 tray_icon_present || fail "no tray icon although \"Minimize to tray\" is the default"
 
@@ -80,7 +81,7 @@ until_true 5 tray_icon_absent || fail "the tray icon outlived the program"
 
 # --- a killed copy leaves no lock that blocks the next start -----------------
 start_program hidden
-until_true 10 test -s "$XDG_RUNTIME_DIR/tallowick.lock" -o -e "$XDG_RUNTIME_DIR/tallowick.lock" ||
+until_true 10 test -e "$XDG_RUNTIME_DIR/tallowick.lock" ||
   fail "no lock file"
 until_true 10 tray_icon_present || fail "the later start did not reach its tray icon"
 main_window_hidden || fail "a later start showed the window"
