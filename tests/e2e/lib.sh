@@ -46,18 +46,17 @@ until_true() {
   done
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself and exports DISPLAY. With
+# -noreset it does not restart (refusing connections for a moment) when its
+# last client leaves.
 start_display() {
   require_tools Xvfb xdpyinfo
-  local n display=
-  for n in $(seq 100 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free X display number"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
   e2e_pids+=($!)
-  export DISPLAY=$display
-  until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+  until_true 10 test -s "$e2e_work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$e2e_work/display")"
+  until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 }
 
 # A notification area for the tray icon.
@@ -120,6 +119,12 @@ tray_icon_present() { [ -n "$(tray_icon)" ]; }
 tray_icon_absent() { ! tray_icon_present; }
 main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
+# Visible from the zoom's second step; fully open once it has its full width.
+main_window_open() {
+  local w
+  w=$(main_window)
+  [ -n "$w" ] && [ "$(window_geometry "$w" | cut -d' ' -f3)" = 442 ]
+}
 
 # window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
 window_geometry() {
