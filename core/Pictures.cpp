@@ -65,21 +65,33 @@ QPixmap windowIcon()
     return pixmap;
 }
 
-QPixmap welcome()
+namespace {
+
+// The key cap with the program's name beside it and a smaller line under the name.
+QPixmap logo(QSize size, const QRectF& cap, const QRectF& title, int titlePixels, const QRectF& line,
+    int linePixels, const QString& lineText)
 {
-    QPixmap pixmap = canvas(131, 57, Qt::black);
+    QPixmap pixmap = canvas(size.width(), size.height(), Qt::black);
     QPainter p(&pixmap);
-    drawKeyCap(p, QRectF(2, 8, 40, 40), QStringLiteral("T"));
+    drawKeyCap(p, cap, QStringLiteral("T"));
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(17);
+    font.setPixelSize(titlePixels);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(46, 8, 85, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
-    font.setPixelSize(11);
+    p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
+    font.setPixelSize(linePixels);
     p.setFont(font);
     p.setPen(accent);
-    p.drawText(QRectF(46, 30, 85, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("hotkey utility"));
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lineText);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap welcome()
+{
+    return logo(QSize(131, 57), QRectF(2, 8, 40, 40), QRectF(46, 8, 85, 22), 17, QRectF(46, 30, 85, 18), 11,
+        QStringLiteral("hotkey utility"));
 }
 
 QPixmap welcomeBanner()
@@ -98,19 +110,8 @@ QPixmap welcomeBanner()
 
 QPixmap aboutPicture()
 {
-    QPixmap pixmap = canvas(192, 51, Qt::black);
-    QPainter p(&pixmap);
-    drawKeyCap(p, QRectF(0, 4, 43, 43), QStringLiteral("T"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(52, 2, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallowick"));
-    font.setPixelSize(12);
-    p.setFont(font);
-    p.setPen(accent);
-    p.drawText(QRectF(52, 28, 140, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("version 1.0"));
-    return pixmap;
+    return logo(QSize(192, 51), QRectF(0, 4, 43, 43), QRectF(52, 2, 140, 28), 20, QRectF(52, 28, 140, 20), 12,
+        QStringLiteral("version 1.0"));
 }
 
 QPixmap powerAction(int index)
