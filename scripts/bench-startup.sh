@@ -28,7 +28,7 @@ display=
 for n in $(seq 200 250); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
@@ -41,17 +41,20 @@ export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.core.debug
 now_ns() { date +%s%N; }
 
 # start PROGRAM LOG: starts it and waits until it prints "ready"; sets
-# $pid and $elapsed_ms.
+# $pid and $elapsed_ms. The output is read through a pipe as it comes: a
+# polling loop of its own would spawn processes that compete with the start
+# being measured.
 start() {
-  local begin
+  local begin line
   begin=$(now_ns)
-  "$1" >"$2" 2>&1 &
-  pid=$!
+  coproc started { exec "$1" 2>&1; }
+  pid=$started_PID
   pids+=("$pid")
-  until grep -qs "ready" "$2"; do
-    kill -0 "$pid" 2>/dev/null || { echo "$1 ended before it was ready:" >&2; cat "$2" >&2; exit 1; }
-    sleep 0.002
+  while IFS= read -r line <&"${started[0]}"; do
+    echo "$line" >>"$2"
+    [[ $line == *ready* ]] && break
   done
+  [[ ${line:-} == *ready* ]] || { echo "$1 ended before it was ready:" >&2; cat "$2" >&2; exit 1; }
   elapsed_ms=$((($(now_ns) - begin) / 1000000))
 }
 
