@@ -70,6 +70,9 @@ until_true 5 main_window_hidden || fail "a click on the tray icon did not hide t
 click_at $((ix + iw / 2)) $((iy + ih / 2))
 until_true 5 main_window_visible || fail "a click on the tray icon did not show the window"
 window=$(main_window)
+# The window is visible from the zoom's second step; Exit is aimed at where
+# the zoom ends.
+until_true 5 zoomed_open || fail "the window ended its zoom at $(window_geometry "$window")"
 read -r wx wy _ _ <<<"$(window_geometry "$window")"
 
 # --- Exit ends the program and takes the tray icon away -----------------------
