@@ -11,31 +11,13 @@ fi
 cmake -S "$root" -B "$build" -DTALLOWICK_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tallowick hotkeys_bench -j "$(nproc)" >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the file; with
-# -noreset it does not restart (refusing connections) when a client leaves.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=":$(head -n 1 "$work/display")"
-[ "$display" != ":" ] || { echo "Xvfb did not start" >&2; exit 1; }
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=disabled:
+source "$root/scripts/bench-lib.sh"
+start_virtual_display
+use_fresh_home
 
 "$build/bench/hotkeys_bench"
 
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$build/tallowick" \
-  >"$work/program.log" 2>&1 &
+"$build/tallowick" >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
 sleep 3 # start-up and the first zoom

@@ -15,28 +15,10 @@ cmake --build "$build" --target tallowick bare_window_bench -j "$(nproc)" >/dev/
 tallowick="$build/tallowick"
 bare="$build/bench/bare_window_bench"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=
-for n in $(seq 200 250); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES="tallowick.core.debug=true"
+source "$root/scripts/bench-lib.sh"
+start_virtual_display
+use_fresh_home
+export QT_LOGGING_RULES="tallowick.core.debug=true"
 
 now_ns() { date +%s%N; }
 
