@@ -50,22 +50,30 @@ QLabel* image(QWidget* parent, const QPixmap& picture, double left, double top, 
     return l;
 }
 
+namespace {
+
+// A check box or option button with the page's colours at its place.
+template <typename Mark>
+Mark* markControl(QWidget* parent, const QString& text, double left, double top, double width, double height)
+{
+    auto* mark = new Mark(text, parent);
+    checkMarkColours(mark);
+    place(mark, left, top, width, height);
+    return mark;
+}
+
+} // namespace
+
 QCheckBox* checkBox(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
-    auto* c = new QCheckBox(text, parent);
-    checkMarkColours(c);
-    place(c, left, top, width, height);
-    return c;
+    return markControl<QCheckBox>(parent, text, left, top, width, height);
 }
 
 QRadioButton* optionButton(
     QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
-    auto* o = new QRadioButton(text, parent);
-    checkMarkColours(o);
-    place(o, left, top, width, height);
-    return o;
+    return markControl<QRadioButton>(parent, text, left, top, width, height);
 }
 
 TextBox* textBox(QWidget* parent, const QString& text, double left, double top, double width)
