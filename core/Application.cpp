@@ -1,8 +1,8 @@
 #include "core/Application.h"
 
+#include "apps/DesktopProgramStarter.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
-#include "core/DesktopProgramStarter.h"
 #include "core/Dispatcher.h"
 #include "core/FormMain.h"
 #include "core/Logging.h"
@@ -20,6 +20,7 @@
 #include "platform/CDDriveFinder.h"
 #include "platform/ConfigDirectory.h"
 #include "platform/KeyStateSource.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtScreenSize.h"
@@ -48,6 +49,7 @@ struct Application::Parts
     std::unique_ptr<Autostart> autostart = CreateAutostart();
     std::unique_ptr<CDDriveFinder> cdDrive = CreateCDDriveFinder();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
+    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -64,7 +66,7 @@ struct Application::Parts
     HotkeyAsker hotkeyAsker { screen, pacer };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     UnavailableActions unavailable;
-    DesktopProgramStarter programs;
+    DesktopProgramStarter programs { *launcher };
     Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
                                 unavailable, unavailable, form, programs },
         [this] { pacer.pumpEvents(); } };

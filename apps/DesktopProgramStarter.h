@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/DispatchTargets.h"
+
+class ProcessLauncher;
+
+// A program file is started directly, as a program with no arguments in its
+// own folder; any other file is handed to the desktop's default application
+// (xdg-open). A missing file or a failed start only logs.
+class DesktopProgramStarter final : public ProgramStarter
+{
+public:
+    explicit DesktopProgramStarter(ProcessLauncher& launcher);
+    void startProgram(const std::string& path) override;
+
+private:
+    ProcessLauncher& m_launcher;
+};
