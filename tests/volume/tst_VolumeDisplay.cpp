@@ -224,10 +224,11 @@ private slots:
         QVERIFY(timer.isActive());
         QVERIFY(timer.isSingleShot());
         QCOMPARE(timer.interval(), 1300);
-        QTest::qWait(400);
-        QVERIFY(timer.remainingTime() <= 900);
+        // A coarse timer may run up to 5 % long.
+        QTest::qWait(600);
+        QVERIFY(timer.remainingTime() <= 1000);
         f.hotkey();
-        QVERIFY(timer.remainingTime() > 1000);
+        QVERIFY(timer.remainingTime() > 1100);
         QVERIFY(f.display.form());
         timer.setInterval(0);
         timer.start();
