@@ -23,14 +23,18 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
+#include "platform/QtPointerScreen.h"
 #include "platform/QtScreenSize.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/linux/FlockSingleInstance.h"
-#include "platform/linux/PulseSoundDevices.h"
+#include "platform/linux/PulseMixer.h"
 #include "platform/linux/SystemClock.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
+#include "volume/VolumeColourLists.h"
+#include "volume/VolumeControl.h"
+#include "volume/VolumeDisplayController.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -43,7 +47,8 @@ struct Application::Parts
     QtPacer pacer;
     FlockSingleInstance instance { FlockSingleInstance::defaultLockPath() };
     QtTrayIcon tray { QIcon(Pictures::windowIcon()) };
-    PulseSoundDevices sound;
+    QtPointerScreen pointerScreen;
+    PulseMixer mixer;
     SystemClock clock;
     std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
     std::unique_ptr<Autostart> autostart = CreateAutostart();
@@ -60,15 +65,18 @@ struct Application::Parts
     SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart, messageBox };
 
     // The main window, its savers and the hotkey dispatch
-    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, sound,
+    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, mixer,
         clock, [] { QCoreApplication::exit(0); } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
+    VolumeColourLists volumeColours { form.volumePage().comboColors, form.volumePage().lblVolumeColor };
+    VolumeControl volume { mixer };
+    VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen };
     UnavailableActions unavailable;
     DesktopProgramStarter programs { *launcher };
     Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
-                                unavailable, unavailable, form, programs },
+                                volume, volumeDisplay, form, programs },
         [this] { pacer.pumpEvents(); } };
 };
 

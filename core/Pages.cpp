@@ -6,6 +6,7 @@
 #include "controls/Twips.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
+#include "volume/ColourNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,10 +52,9 @@ VolumePage::VolumePage(QWidget* parent)
     txtVolume[1] = textBox(this, QString(), 2400, 810, 2055);
     label(this, QStringLiteral("Increase/decrease volume in steps of : "), 240, 1335);
     txtVolume[2] = textBox(this, QString(), 3600, 1290, 855);
-    const QStringList colours { QStringLiteral("Yellow"), QStringLiteral("Blue"), QStringLiteral("Red"),
-        QStringLiteral("Green"), QStringLiteral("White"), QStringLiteral("Dark Blue"),
-        QStringLiteral("Dark Grey"), QStringLiteral("Dark Green"), QStringLiteral("Dark Yellow"),
-        QStringLiteral("Dark Red"), QStringLiteral("Black"), QStringLiteral("Grey") };
+    QStringList colours;
+    for (std::string_view name : colourNames())
+        colours << QString::fromUtf8(name.data(), qsizetype(name.size()));
     const QString captions[] = { QStringLiteral("Volume in range : "), QStringLiteral("Out of range : ") };
     for (int i = 0; i < 2; ++i) {
         const double y = 1860 + i * 480;

@@ -21,8 +21,3 @@ void UnavailableActions::PlayVideoCD()
 {
     qCDebug(lcCore) << "video CD play is not available";
 }
-
-void UnavailableActions::StepVolume(bool up, int step)
-{
-    qCDebug(lcCore) << "volume step" << (up ? step : -step) << "is not available";
-}

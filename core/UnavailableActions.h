@@ -7,9 +7,7 @@
 class UnavailableActions final : public PowerActions,
                                  public ShutdownWarning,
                                  public CdTray,
-                                 public VideoCdPlayer,
-                                 public VolumeStepper,
-                                 public VolumeDisplay
+                                 public VideoCdPlayer
 {
 public:
     void DoPowerAction(int powerActionIndex) override;
@@ -18,8 +16,4 @@ public:
     void load() override;
     void SetCDDoor(bool open) override;
     void PlayVideoCD() override;
-    void StepVolume(bool up, int step) override;
-    void showDisplay() override { }
-    void prcVolumeChanged() override { }
-    void restartHideTimer() override { }
 };

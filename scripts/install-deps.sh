@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb x11-utils x11-xserver-utils xdotool imagemagick
-  pulseaudio pulseaudio-utils dbus dbus-x11 python3-dbusmock
+  pulseaudio pulseaudio-utils dbus dbus-x11 python3-dbusmock sxhkd
 )
 missing=()
 for p in "${packages[@]}"; do

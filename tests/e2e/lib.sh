@@ -77,6 +77,26 @@ fresh_home() {
   chmod 700 "$dir/runtime"
   export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime"
   export DBUS_SESSION_BUS_ADDRESS=disabled:
+  # Sound goes only to a server of the test's own (start_sound_server), or
+  # nowhere.
+  export PULSE_SERVER="unix:$dir/runtime/pulse/native"
+}
+
+# A private sound server in the runtime directory of fresh_home, with one
+# stereo null sink as the default; its pid is in $sound_server_pid. May be
+# called again after the server was stopped.
+start_sound_server() {
+  require_tools pulseaudio pactl
+  cat >"$e2e_work/sound.pa" <<'PA'
+load-module module-native-protocol-unix auth-anonymous=1
+load-module module-null-sink sink_name=tallowick_sink channels=2
+set-default-sink tallowick_sink
+PA
+  pulseaudio -n -F "$e2e_work/sound.pa" --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+    >>"$e2e_work/pulseaudio.log" 2>&1 &
+  sound_server_pid=$!
+  e2e_pids+=("$sound_server_pid")
+  until_true 15 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 }
 
 settings_file() { echo "$XDG_CONFIG_HOME/tallowick/Tallowick.ini"; }
@@ -108,6 +128,8 @@ wait_exit() {
 program_windows() {
   local compare=$1 size=$2 w width
   for w in $(xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null); do
+    # The volume display covers a whole screen but is no main window.
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Volume Control" ] && continue
     width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
     [ -n "$width" ] && [ "$width" "$compare" "$size" ] && echo "$w"
   done

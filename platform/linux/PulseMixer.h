@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Mixer.h"
+#include "platform/SoundDevices.h"
+
+#include <chrono>
+#include <memory>
+
+// The default sink of the PulseAudio (or PipeWire) sound server. libpulse
+// is loaded at the first call; one connection is then kept, served on a
+// thread of its own, and followed as the server's default sink changes or
+// its volume is changed elsewhere. Reads answer from what the server last
+// reported and writes are queued, so neither waits for the server. A lost
+// connection is made anew at the next call; never starts a server.
+class PulseMixer final : public Mixer, public SoundDevices
+{
+public:
+    // A call that starts a connection waits at most settleWait for it to
+    // learn the default sink, so that the first press after a start acts.
+    explicit PulseMixer(std::chrono::milliseconds settleWait = std::chrono::milliseconds(250));
+    ~PulseMixer() override;
+    PulseMixer(const PulseMixer&) = delete;
+    PulseMixer& operator=(const PulseMixer&) = delete;
+
+    std::optional<std::uint32_t> volumeWord() override;
+    void setVolumeWord(std::uint32_t word) override;
+    // The number of sinks, 0 without a server.
+    int count() const override;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
+};

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Volume hotkeys on a private sound server: Win + 1 and Win + 2 step the
+# default sink by the watcher's events, the bars show the level without
+# taking the focus and go 1.3 s after the last press, a new default sink is
+# followed, and a server that dies and comes back neither stops the program
+# nor keeps the keys from working again. Usage: test_volume.sh PATH_TO_TALLOWICK
+set -euo pipefail
+program=$(realpath "${1:?path to the tallowick program}")
+source "$(dirname "$0")/lib.sh"
+require_tools xdotool xset xmessage python3 pactl pulseaudio import convert
+
+start_display
+fresh_home
+start_sound_server
+export QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.sound.debug=true"
+
+log() { cat "$e2e_work/program.log"; }
+events() { log | grep -cE "HotKeyPressed(Repeatedly)? $1\$" || true; }
+# The raw volumes of every channel of the default sink, one per line.
+sink_volumes() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+ /' | tr -d ' /'; }
+# The raw server volume the program writes for a level: the level as a
+# 16-bit channel value (halves to even), scaled so that 0xFFFF is 0x10000.
+raw_for_level() {
+  python3 -c 'import sys; c = round(int(sys.argv[1]) * 65535 / 100); print((c * 65536 + 32767) // 65535)' "$1"
+}
+# sink_at LEVEL [CHANNELS]: every channel holds the level's raw volume.
+sink_at() {
+  local raw expected
+  raw=$(raw_for_level "$1")
+  expected=$(for _ in $(seq "${2:-2}"); do echo "$raw"; done)
+  [ "$(sink_volumes)" = "$expected" ]
+}
+clamp() { python3 -c 'import sys; print(max(0, min(100, int(sys.argv[1]))))' "$1"; }
+display_window() { xdotool search --onlyvisible --name '^Volume Control$' 2>/dev/null | head -n 1; }
+display_shown() { [ -n "$(display_window)" ]; }
+display_gone() { ! display_shown; }
+# press KEYS: one fresh press of a chord.
+press() { xdotool key "$1"; }
+
+start_program program
+until_true 15 main_window_open || fail "the main window did not open on the first run"
+
+xmessage -name other -geometry +0+0 "another window" &
+e2e_pids+=($!)
+until_true 10 xdotool search --onlyvisible --name '^other$' >/dev/null 2>&1 || fail "no second window"
+other=$(xdotool search --onlyvisible --name '^other$' | head -n 1)
+focus_other() {
+  xdotool windowfocus "$other"
+  [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the other window did not get the focus"
+}
+focus_other
+
+# The first volume key connects to the server; at full volume a step up
+# changes nothing.
+press super+2
+until_true 10 grep -q "default sink tallowick_sink" "$e2e_work/program.log" ||
+  fail "the program did not find the default sink"
+until_true 10 sink_at 100 || fail "a step up at full volume changed the sink: $(sink_volumes | xargs)"
+
+# Win + 1 held with auto-repeat: one step for the press, one for its repeat
+# event, one for each auto-repeat.
+until_true 10 display_gone || fail "the volume display did not go"
+xset r rate 200 30
+before=$(events 9)
+xdotool keydown super+1
+sleep 0.5
+xdotool keyup 1 super
+released=$(date +%s.%N)
+display_shown || fail "the volume display did not show while Win + 1 was held"
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the volume display took the focus"
+# The events of the hold are all served once their count stands still.
+counted=-1
+while [ "$counted" != "$(events 9)" ]; do
+  counted=$(events 9)
+  sleep 0.3
+done
+steps=$((counted - before))
+[ "$steps" -ge 3 ] || fail "holding Win + 1 gave only $steps volume events"
+level=$(clamp $((100 - 5 * steps)))
+until_true 10 sink_at "$level" || fail "after $steps steps down the sink is not at $level %: $(sink_volumes | xargs)"
+
+# The display goes 1.3 s after the last press, which came at the release
+# or a little before it.
+until_true 10 display_gone || fail "the volume display stayed"
+gone=$(python3 -c 'import sys, time; print(round(time.time() - float(sys.argv[1]), 2))' "$released")
+python3 -c 'import sys; sys.exit(float(sys.argv[1]) < 1.1)' "$gone" ||
+  fail "the volume display went $gone s after the release, before its 1.3 s"
+echo "the volume display went $gone s after the release"
+
+# A fresh press steps twice. Its bars are checked on a screenshot: the row
+# lies 2000 twips above the bottom of the 1024-pixel screen, 56 pixels
+# apart, bars 1 to 16 green and the rest red.
+count_bars() {
+  convert "$1" -crop 1280x1+0+919 +repage -depth 8 rgb:- | python3 -c '
+import sys
+row = sys.stdin.buffer.read()
+runs, previous = [], None
+for x in range(len(row) // 3):
+    pixel = tuple(row[3 * x:3 * x + 3])
+    colour = {(0, 255, 0): "g", (255, 0, 0): "r"}.get(pixel)
+    if colour and colour != previous:
+        runs.append((x, colour))
+    previous = colour
+expected = [(40 + 56 * i, "g" if i <= 16 else "r") for i in range(len(runs))]
+print(len(runs) if runs == expected else "bad " + repr(runs))
+'
+}
+shot=""
+for attempt in 1 2 3; do
+  before_level=$level
+  press super+2
+  level=$(clamp $((level + 10)))
+  until_true 10 sink_at "$level" || fail "a fresh Win + 2 did not step twice to $level %: $(sink_volumes | xargs)"
+  shot=$(screenshot volume_bars)
+  bars=$(count_bars "$shot")
+  [ "$bars" = 0 ] || break
+  echo "the display was gone before the screenshot (attempt $attempt, from $before_level %)"
+done
+bars_level=$level
+expected_bars=$(((level + 2) / 5 + 1))
+[ "$bars" = "$expected_bars" ] || fail "at $level % the screenshot shows bars '$bars', expected $expected_bars ($shot)"
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the volume display took the focus"
+until_true 10 display_gone || fail "the volume display stayed"
+
+# The user switches the default sink, for example to headphones: the keys
+# follow it, and every one of its six channels gets the level.
+pactl load-module module-null-sink sink_name=surround channels=6 >/dev/null
+pactl set-sink-volume surround 30%
+pactl set-default-sink surround
+until_true 10 grep -q "default sink surround with 6 channels" "$e2e_work/program.log" ||
+  fail "the program did not follow the new default sink"
+press super+2
+until_true 10 sink_at 40 6 || fail "the new default sink did not go to 40 %: $(sink_volumes | xargs)"
+[ "$(pactl get-sink-volume tallowick_sink | grep -oE '[0-9]+ /' | tr -d ' /' | sort -u)" = "$(raw_for_level "$level")" ] ||
+  fail "the former default sink changed"
+followed=$(log | grep -c "default sink tallowick_sink")
+pactl set-default-sink tallowick_sink
+until_true 10 test "$(log | grep -c "default sink tallowick_sink")" -gt "$followed" ||
+  fail "the program did not follow the default sink back"
+
+# The server dies: the program stays responsive and its keys do no harm.
+kill -KILL "$sound_server_pid"
+wait "$sound_server_pid" 2>/dev/null || true
+until_true 10 grep -q "the sound server is gone" "$e2e_work/program.log" || fail "the lost server went unnoticed"
+press super+2
+press super+1
+xdotool key super+q
+until_true 5 main_window_hidden || fail "Win + Q did not hide the main window without a sound server"
+xdotool key super+q
+until_true 5 main_window_open || fail "Win + Q did not show the main window without a sound server"
+running "$program_pid" || fail "the program ended without a sound server"
+
+# The server comes back with a new sink at 30 %: the keys work again.
+start_sound_server
+pactl set-sink-volume @DEFAULT_SINK@ 30%
+for _ in $(seq 20); do
+  press super+2
+  sleep 0.5
+  [ "$(sink_volumes | head -n 1)" != "$(raw_for_level 30)" ] && break
+done
+# Whole presses step twice each.
+at_a_press_level() {
+  local candidate
+  for candidate in 40 50 60 70 80 90 100; do
+    sink_at "$candidate" && level=$candidate && return 0
+  done
+  return 1
+}
+until_true 10 at_a_press_level || fail "the keys did not work again after the server came back: $(sink_volumes | xargs)"
+press super+1
+until_true 10 sink_at $((level - 10)) || fail "Win + 1 after the restart did not step twice: $(sink_volumes | xargs)"
+running "$program_pid" || fail "the program ended"
+echo "PASS: $steps steps down held, bars $bars at $bars_level %, followed a 6-channel default sink, survived a server restart"
