@@ -6,8 +6,6 @@
 // yet: each press is logged and changes nothing.
 class UnavailableActions final : public PowerActions,
                                  public ShutdownWarning,
-                                 public CdTray,
-                                 public VideoCdPlayer,
                                  public VolumeStepper,
                                  public VolumeDisplay
 {
@@ -16,8 +14,6 @@ public:
     void setAction(const std::string&) override { }
     void setHotKeyShutdown(bool) override { }
     void load() override;
-    void SetCDDoor(bool open) override;
-    void PlayVideoCD() override;
     void StepVolume(bool up, int step) override;
     void showDisplay() override { }
     void prcVolumeChanged() override { }
