@@ -1,6 +1,11 @@
 #include "core/Application.h"
 
 #include "apps/DesktopProgramStarter.h"
+#include "cd/AutoPlay.h"
+#include "cd/CDTray.h"
+#include "cd/MediaPlayerFinder.h"
+#include "cd/PlayerChoice.h"
+#include "cd/VideoCdPlayback.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/Dispatcher.h"
@@ -17,10 +22,11 @@
 #include "hotkeys/formSelectHotkey.h"
 #include "platform/AtomicFile.h"
 #include "platform/Autostart.h"
-#include "platform/CDDriveFinder.h"
+#include "platform/CDDriveLayer.h"
 #include "platform/ConfigDirectory.h"
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtPointerScreen.h"
@@ -37,6 +43,7 @@
 #include "volume/VolumeDisplayController.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTimer>
 
 struct Application::Parts
@@ -52,7 +59,7 @@ struct Application::Parts
     SystemClock clock;
     std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
     std::unique_ptr<Autostart> autostart = CreateAutostart();
-    std::unique_ptr<CDDriveFinder> cdDrive = CreateCDDriveFinder();
+    CDDriveLayer cd = CreateCDDriveLayer();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
 
@@ -62,7 +69,7 @@ struct Application::Parts
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart, messageBox };
+    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, messageBox };
 
     // The main window, its savers and the hotkey dispatch
     FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, mixer,
@@ -75,7 +82,20 @@ struct Application::Parts
     VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen };
     UnavailableActions unavailable;
     DesktopProgramStarter programs { *launcher };
-    Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
+    QtFileChooser fileChooser { &form };
+
+    // The CD drive and the video CD player choice
+    MediaPlayerFinder mediaPlayers { MediaPlayerFinder::SearchPathOf(
+        qEnvironmentVariable("PATH").toStdString()) };
+    CDTray cdTray { form, *cd.device };
+    VideoCdPlayback videoCd { form, *cd.device, mediaPlayers, *launcher };
+    AutoPlay autoPlay { form, *cd.device, *cd.watch, videoCd };
+    PlayerChoice playerChoice { PlayerChoice::Controls { form.miscPage().optPlayVcd,
+                                    *form.miscPage().txtPlayer, *form.miscPage().picPlayer,
+                                    *form.miscPage().cmdSaveMisc },
+        fileChooser, mediaPlayers };
+
+    Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, cdTray, videoCd,
                                 volume, volumeDisplay, form, programs },
         [this] { pacer.pumpEvents(); } };
 };
@@ -97,6 +117,10 @@ Application::Application()
         p.hotkeyBoxes.attach(*box, *f.cdPage().cmdSaveCDSettings);
     for (int i = 0; i < 2; ++i)
         p.hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
+
+    // The settings load ticks the box too, so auto-play runs from the start.
+    QObject::connect(f.cdPage().chkAutoPlay, &QCheckBox::toggled,
+        [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
 
     SettingsSaver& saver = p.saver;
     auto onClick = [](CommandButton* button, auto handler) {

@@ -404,6 +404,8 @@ void FormMain::setChkShutdownWarn(int value)
 
 void FormMain::showCDDrive(const std::string& root)
 {
+    // The CD actions read the drive from here, never from the caption.
+    m_cdDrive = root;
     if (root.empty()) {
         m_cd->imgCDDrive[1]->show();
         m_cd->lblCDDrive->setText(QStringLiteral("No CD Rom is available in your system."));
@@ -547,5 +549,6 @@ void FormMain::selectOptPlayVcd(int index)
 
 void FormMain::setStatus(const std::string& text)
 {
+    qCDebug(lcCore) << "status:" << qs(text);
     m_lblStatus->setText(qs(text));
 }

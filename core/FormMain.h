@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cd/CdPages.h"
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
@@ -40,6 +41,7 @@ class FormMain final : public QWidget,
                        public MainWindowToggle,
                        public DispatchPages,
                        public ApplicationList,
+                       public CdPages,
                        private PageView
 {
     Q_OBJECT
@@ -148,6 +150,9 @@ public:
     bool selectApplication(int n) override;
     std::string selectedApplicationPath() const override;
 
+    // What the CD actions read: the drive found at load
+    std::string cdDrive() const override { return m_cdDrive; }
+
 protected:
     // Query-unload: whatever closes the window ends the program.
     void closeEvent(QCloseEvent* event) override;
@@ -188,4 +193,5 @@ private:
     MiscPage* m_misc = nullptr;
     AboutPage* m_about = nullptr;
     std::array<QWidget*, pageCount> m_frames {};
+    std::string m_cdDrive;
 };

@@ -128,7 +128,6 @@ CDPage::CDPage(QWidget* parent)
     }
     chkAutoPlay = checkBox(this, QStringLiteral("Auto play video CD"), 1200, 2400, 3255, 255);
     cmdSaveCDSettings = commandButton(this, QStringLiteral("Save Settings"), 720, 3000, 3615);
-    tmrCD.setInterval(1);
 }
 
 TimerPage::TimerPage(QWidget* parent)

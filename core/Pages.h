@@ -72,7 +72,6 @@ public:
     std::array<TextBox*, 3> txtCDDrive {};
     QCheckBox* chkAutoPlay = nullptr;
     CommandButton* cmdSaveCDSettings = nullptr;
-    QTimer tmrCD;
 };
 
 class TimerPage final : public Page

@@ -11,13 +11,3 @@ void UnavailableActions::load()
 {
     qCDebug(lcCore) << "the shutdown warning is not available";
 }
-
-void UnavailableActions::SetCDDoor(bool open)
-{
-    qCDebug(lcCore) << "CD tray" << (open ? "open" : "close") << "is not available";
-}
-
-void UnavailableActions::PlayVideoCD()
-{
-    qCDebug(lcCore) << "video CD play is not available";
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,5 +18,3 @@ public:
     // The first optical drive, or nothing on a system without one.
     virtual std::optional<CDDrive> FindCDDrive() const = 0;
 };
-
-std::unique_ptr<CDDriveFinder> CreateCDDriveFinder();

@@ -5,14 +5,6 @@
 
 namespace {
 
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 bool IsOctalDigit(char c)
 {
     return c >= '0' && c <= '7';
@@ -36,6 +28,14 @@ std::string DecodeMountField(const std::string& field)
 }
 
 } // namespace
+
+std::string LinuxCDDriveFinder::ReadWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 std::string LinuxCDDriveFinder::FirstDriveName(const std::string& cdromInfo)
 {
@@ -72,12 +72,7 @@ std::optional<CDDrive> LinuxCDDriveFinder::FindCDDrive() const
     if (name.empty())
         return std::nullopt;
     CDDrive drive;
-    drive.device = "/dev/" + name;
+    drive.device = m_deviceDirectory + name;
     drive.mountPoint = MountPointOf(drive.device, ReadWholeFile(m_mountsPath));
     return drive;
-}
-
-std::unique_ptr<CDDriveFinder> CreateCDDriveFinder()
-{
-    return std::make_unique<LinuxCDDriveFinder>();
 }

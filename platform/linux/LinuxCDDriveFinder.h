@@ -5,15 +5,16 @@
 #include <string>
 
 // Finds the first drive that the kernel's CD-ROM driver lists, and where
-// the disc in it is mounted. The two file paths are parameters so that
-// tests can hand in their own copies.
+// the disc in it is mounted. The file paths and the device directory are
+// parameters so that tests can hand in their own copies.
 class LinuxCDDriveFinder final : public CDDriveFinder
 {
 public:
-    explicit LinuxCDDriveFinder(
-        std::string cdromInfoPath = "/proc/sys/dev/cdrom/info", std::string mountsPath = "/proc/self/mounts")
+    explicit LinuxCDDriveFinder(std::string cdromInfoPath = "/proc/sys/dev/cdrom/info",
+        std::string mountsPath = "/proc/self/mounts", std::string deviceDirectory = "/dev/")
         : m_cdromInfoPath(std::move(cdromInfoPath))
         , m_mountsPath(std::move(mountsPath))
+        , m_deviceDirectory(std::move(deviceDirectory))
     {
     }
 
@@ -25,8 +26,11 @@ public:
     // The mount point of a device in a mounts table (fstab format, octal
     // escapes decoded), empty when the device is not mounted.
     static std::string MountPointOf(const std::string& device, const std::string& mounts);
+    // The whole text of a file; empty when it cannot be read.
+    static std::string ReadWholeFile(const std::string& path);
 
 private:
     std::string m_cdromInfoPath;
     std::string m_mountsPath;
+    std::string m_deviceDirectory;
 };

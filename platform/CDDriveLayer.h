@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/CDDevice.h"
+#include "platform/CDDriveFinder.h"
+#include "platform/DiscChangeWatch.h"
+
+#include <memory>
+
+// The drive search, the drive and the disc watch, made together because
+// they must look at the same drives and the same mount table.
+struct CDDriveLayer
+{
+    std::unique_ptr<CDDriveFinder> finder;
+    std::unique_ptr<CDDevice> device;
+    std::unique_ptr<DiscChangeWatch> watch;
+};
+
+// The system's drives. For end-to-end tests only, the environment setting
+// TALLOWICK_TEST_CD_DRIVE may name a directory that stands for the system
+// (see TestCDDriveMarker); it is ignored unless that directory holds the
+// marker file.
+CDDriveLayer CreateCDDriveLayer();
+
+inline constexpr const char* TestCDDriveVariable = "TALLOWICK_TEST_CD_DRIVE";
+inline constexpr const char* TestCDDriveMarker = "tallowick-test-cd-drive";

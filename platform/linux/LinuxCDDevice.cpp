@@ -1,0 +1,82 @@
+#include "platform/linux/LinuxCDDevice.h"
+
+#include "platform/linux/LinuxCDDriveFinder.h"
+
+#include <QLoggingCategory>
+
+#include <cerrno>
+#include <cstring>
+// <climits> first: the CD-ROM header uses INT_MAX without including it.
+#include <climits>
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcCdDevice, "tallowick.cd.device", QtWarningMsg)
+
+namespace {
+
+// Opened without blocking: a drive without a disc (or with its tray open)
+// still opens, and nothing waits for the disc to spin up.
+class DeviceFile
+{
+public:
+    explicit DeviceFile(const std::string& device)
+        : m_fd(::open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~DeviceFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DeviceFile(const DeviceFile&) = delete;
+    DeviceFile& operator=(const DeviceFile&) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+bool LinuxCDDevice::moveTray(const std::string& device, bool open)
+{
+    const DeviceFile file(device);
+    if (file.fd() < 0) {
+        qCDebug(lcCdDevice) << "cannot open" << device.c_str() << std::strerror(errno);
+        return false;
+    }
+    if (::ioctl(file.fd(), open ? CDROMEJECT : CDROMCLOSETRAY, 0) != 0) {
+        qCDebug(lcCdDevice) << "tray" << (open ? "open" : "close") << "failed on" << device.c_str()
+                            << std::strerror(errno);
+        return false;
+    }
+    qCDebug(lcCdDevice) << "tray" << (open ? "opened" : "closed") << "on" << device.c_str();
+    return true;
+}
+
+std::uint64_t LinuxCDDevice::mediumSize(const std::string& device) const
+{
+    const DeviceFile file(device);
+    struct stat status
+    {
+    };
+    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0)
+        return 0;
+    if (S_ISREG(status.st_mode))
+        return std::uint64_t(status.st_size);
+    std::uint64_t size = 0;
+    if (!S_ISBLK(status.st_mode) || ::ioctl(file.fd(), BLKGETSIZE64, &size) != 0)
+        return 0;
+    return size;
+}
+
+std::string LinuxCDDevice::mountPoint(const std::string& device) const
+{
+    return LinuxCDDriveFinder::MountPointOf(device, LinuxCDDriveFinder::ReadWholeFile(m_mountsPath));
+}

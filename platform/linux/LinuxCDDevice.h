@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/CDDevice.h"
+
+#include <string>
+
+// The drive through the kernel's CD-ROM driver: the tray ioctls and the
+// medium's size on the device opened without blocking, the mount point from
+// the mount table. A regular file in place of the device stands for a disc
+// image: its size is the medium's size and it has no tray.
+class LinuxCDDevice final : public CDDevice
+{
+public:
+    explicit LinuxCDDevice(std::string mountsPath = "/proc/self/mounts")
+        : m_mountsPath(std::move(mountsPath))
+    {
+    }
+
+    bool moveTray(const std::string& device, bool open) override;
+    std::uint64_t mediumSize(const std::string& device) const override;
+    std::string mountPoint(const std::string& device) const override;
+
+private:
+    std::string m_mountsPath;
+};

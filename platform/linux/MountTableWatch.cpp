@@ -1,0 +1,46 @@
+#include "platform/linux/MountTableWatch.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+MountTableWatch::MountTableWatch(const std::string& mountsPath)
+    : m_fd(::open(mountsPath.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    if (m_fd < 0)
+        return;
+    // The kernel reports each change to a reader once: the poll that sees
+    // it also acknowledges it, so no read is needed to rearm.
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Exception);
+    m_notifier->setEnabled(false);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+        if (m_changed)
+            m_changed();
+    });
+}
+
+MountTableWatch::~MountTableWatch()
+{
+    m_notifier.reset();
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void MountTableWatch::start(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+    if (m_notifier)
+        m_notifier->setEnabled(true);
+}
+
+void MountTableWatch::stop()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(false);
+}
+
+bool MountTableWatch::isWatching() const
+{
+    return m_notifier && m_notifier->isEnabled();
+}
