@@ -20,6 +20,7 @@
 #include "platform/CDDriveFinder.h"
 #include "platform/ConfigDirectory.h"
 #include "platform/KeyStateSource.h"
+#include "platform/PowerService.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtScreenSize.h"
@@ -27,11 +28,14 @@
 #include "platform/linux/FlockSingleInstance.h"
 #include "platform/linux/PulseSoundDevices.h"
 #include "platform/linux/SystemClock.h"
+#include "power/ShutdownWarningWindow.h"
+#include "power/SystemPower.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 struct Application::Parts
@@ -48,6 +52,7 @@ struct Application::Parts
     std::unique_ptr<Autostart> autostart = CreateAutostart();
     std::unique_ptr<CDDriveFinder> cdDrive = CreateCDDriveFinder();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
+    std::unique_ptr<PowerService> powerService = createPowerService();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -58,14 +63,23 @@ struct Application::Parts
     SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart, messageBox };
 
     // The main window, its savers and the hotkey dispatch
-    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, sound,
-        clock, [] { QCoreApplication::exit(0); } } };
+    // Ending the program drops a running warning without its action.
+    FormMain form { FormMain::Services {
+        instance, settingsPhase, messageBox, tray, screen, pacer, sound, clock, [this] {
+            warning.cancel();
+            QCoreApplication::exit(0);
+        } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
+    SystemPower power { *powerService };
+    ShutdownWarningWindow warning { power, screen, pacer,
+        WarningPictures {
+            [this](int index) { return form.shutdownPage().imgShutdown.at(size_t(index))->pixmap(); },
+            [this](int digit) { return form.timerPage().imgNumber.at(size_t(digit))->pixmap(); } } };
     UnavailableActions unavailable;
     DesktopProgramStarter programs;
-    Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
+    Dispatcher dispatcher { DispatchTargets { form, form, power, warning, unavailable, unavailable,
                                 unavailable, unavailable, form, programs },
         [this] { pacer.pumpEvents(); } };
 };

@@ -4,18 +4,12 @@
 
 // Stands for the hotkey actions whose subsystems this build does not carry
 // yet: each press is logged and changes nothing.
-class UnavailableActions final : public PowerActions,
-                                 public ShutdownWarning,
-                                 public CdTray,
+class UnavailableActions final : public CdTray,
                                  public VideoCdPlayer,
                                  public VolumeStepper,
                                  public VolumeDisplay
 {
 public:
-    void DoPowerAction(int powerActionIndex) override;
-    void setAction(const std::string&) override { }
-    void setHotKeyShutdown(bool) override { }
-    void load() override;
     void SetCDDoor(bool open) override;
     void PlayVideoCD() override;
     void StepVolume(bool up, int step) override;
