@@ -4,6 +4,7 @@
 #include "controls/FormControl.h"
 #include "controls/ProgressBar.h"
 #include "controls/Shape.h"
+#include "controls/SmallWindow.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
 
@@ -40,15 +41,7 @@ formShutdown::formShutdown(const ScreenSize& screen, Pacer& pacer, WarningPictur
     , m_cmdCancel(new CommandButton(this, &pacer))
     , m_progressBar(new ProgressBar(this, &pacer))
 {
-    setWindowTitle(QStringLiteral("Warning"));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::black);
-    setPalette(back);
-    setAutoFillBackground(true);
-    resize(Twips::toPixels(designWidth), Twips::toPixels(designHeight));
-
-    m_formControl->setCaption(QStringLiteral("Tallowick v1.0"));
-    m_formControl->Move(0, 0, designWidth, 345);
+    dressSmallWindow(*this, *m_formControl, QStringLiteral("Warning"), designWidth, designHeight);
     connect(m_formControl, &FormControl::FormClose, this, &formShutdown::cancelClicked);
 
     place(new Shape(this, Shape::Kind::Rectangle, Grey, 2), 720, 720, 735, 735);

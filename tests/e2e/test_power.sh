@@ -94,11 +94,7 @@ warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null |
 warning_open() { [ -n "$(warning_window)" ]; }
 warning_gone() { ! warning_open; }
 # Fully open: the window has its full width of 5655 twips.
-warning_full() {
-  local w
-  w=$(warning_window)
-  [ -n "$w" ] && [ "$(window_geometry "$w" | cut -d' ' -f3)" = 377 ]
-}
+warning_full() { has_width "$(warning_window)" 377; }
 
 # 1. Warning window clear: each hotkey calls the manager at once.
 settings 0
