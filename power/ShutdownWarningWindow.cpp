@@ -1,5 +1,6 @@
 #include "power/ShutdownWarningWindow.h"
 
+#include "controls/FormControl.h"
 #include "controls/ProgressBar.h"
 #include "power/PowerActionNames.h"
 #include "power/PowerLogging.h"
@@ -40,9 +41,8 @@ void ShutdownWarningWindow::load()
     // Any other text keeps the index of the previous opening.
     if (const auto index = PowerActionIndex(m_strAction))
         m_intActionIndex = *index;
-    const QString action = QString::fromStdString(m_strAction);
-    window->showAction(m_intActionIndex, action);
-    qCDebug(lcPower).noquote() << "warning window:" << action + QStringLiteral("  Warning ...");
+    window->showAction(m_intActionIndex, QString::fromStdString(m_strAction));
+    qCDebug(lcPower).noquote() << "warning window:" << window->FormControl1()->Caption();
 
     m_opening = true;
     window->zoomOpen();

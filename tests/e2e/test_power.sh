@@ -40,6 +40,12 @@ if command == "calls":
         print(" ".join([str(method)] + words))
 elif command == "clear":
     mock.ClearCalls()
+elif command == "refuse":
+    # From now on the named method answers with an error, as a policy
+    # that says no would.
+    mock.AddMethod("org.freedesktop.login1.Manager", sys.argv[3], "b", "",
+        "raise dbus.exceptions.DBusException('Access denied by the test', "
+        "name='org.freedesktop.DBus.Error.AccessDenied')")
 elif command == "session":
     # Session c7 belongs to the process whose id is given, and to no other.
     pid = int(sys.argv[3])
@@ -116,6 +122,12 @@ has_call "TerminateSession c7" || fail "another session than the program's was e
 sleep 0.5
 [ "$(calls_of PowerOff)$(calls_of Suspend)$(calls_of Reboot)" = 111 ] || fail "an action ran twice: $(mock calls)"
 warning_open && fail "a warning window is showing"
+# A refusal is logged with the manager's own words and changes nothing.
+mock refuse Reboot
+xdotool key ctrl+alt+x
+until_true 10 log_has "Reboot failed: org.freedesktop.DBus.Error.AccessDenied Access denied by the test" \
+  || fail "the refusal was not logged"
+running "$program_pid" || fail "the program ended after a refusal"
 stop
 
 # 2. Warning window ticked: the window counts about 5 s, then PowerOff.
@@ -162,4 +174,4 @@ xdotool key super+q
 until_true 15 main_window_open || fail "the program stopped answering without a system bus"
 running "$program_pid" || fail "the program ended without a system bus"
 stop
-echo "PASS: direct PowerOff, Suspend, Reboot, TerminateSession of the own session; warned PowerOff after ${counted} s; cancel calls nothing; no bus survives"
+echo "PASS: direct PowerOff, Suspend, Reboot, TerminateSession of the own session, a refusal logged; warned PowerOff after ${counted} s; cancel calls nothing; no bus survives"
