@@ -53,6 +53,7 @@ void ZoomAnimation::resized()
 
 void ZoomAnimation::show()
 {
+    const int run = ++m_lastRun;
     const QSize screen = m_screen.pixels(m_window);
     setFullSize();
     for (int a = 1; a <= steps; ++a) {
@@ -68,11 +69,14 @@ void ZoomAnimation::show()
         }
         m_pacer.pause(m_params.showPauseMs);
         m_pacer.pumpEvents();
+        if (stopped(run))
+            return;
     }
 }
 
 void ZoomAnimation::hide()
 {
+    const int run = ++m_lastRun;
     const QSize screen = m_screen.pixels(m_window);
     for (int a = steps; a >= 1; --a) {
         moveToStep(screen, a);
@@ -80,6 +84,8 @@ void ZoomAnimation::hide()
             m_window.hide();
         m_pacer.pause(m_params.hidePauseMs);
         m_pacer.pumpEvents();
+        if (stopped(run))
+            return;
     }
     setFullSize();
     resized();

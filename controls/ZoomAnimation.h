@@ -54,6 +54,10 @@ public:
 
     void show();
     void hide();
+    // Called from inside a running show or hide (from its event pump): that
+    // zoom leaves the window alone after its present step. A zoom started
+    // afterwards runs in full.
+    void stop() { m_stopBelow = m_lastRun + 1; }
 
     // Step a (1..20) of either direction, from the window's present size.
     static ZoomRect step(QSize screenPixels, double presentWidth, double presentHeight, int fullWidth,
@@ -63,6 +67,7 @@ private:
     void moveToStep(QSize screenPixels, int a);
     void setFullSize();
     void resized();
+    bool stopped(int run) const { return run < m_stopBelow; }
 
     QWidget& m_window;
     int m_fullWidth;
@@ -71,4 +76,6 @@ private:
     Pacer& m_pacer;
     Params m_params;
     std::function<void()> m_afterResize;
+    int m_lastRun = 0;
+    int m_stopBelow = 0;
 };

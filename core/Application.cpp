@@ -14,7 +14,6 @@
 #include "core/Pages.h"
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
-#include "core/UnavailableActions.h"
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyAsker.h"
 #include "hotkeys/HotkeyBoxFlow.h"
@@ -27,6 +26,7 @@
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtFileChooser.h"
+#include "platform/PowerService.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtPointerScreen.h"
@@ -35,6 +35,8 @@
 #include "platform/linux/FlockSingleInstance.h"
 #include "platform/linux/PulseMixer.h"
 #include "platform/linux/SystemClock.h"
+#include "power/ShutdownWarningWindow.h"
+#include "power/SystemPower.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
@@ -44,6 +46,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTimer>
 
 struct Application::Parts
@@ -62,6 +65,7 @@ struct Application::Parts
     CDDriveLayer cd = CreateCDDriveLayer();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
+    std::unique_ptr<PowerService> powerService = createPowerService();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -72,15 +76,23 @@ struct Application::Parts
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, messageBox };
 
     // The main window, its savers and the hotkey dispatch
-    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, mixer,
-        clock, [] { QCoreApplication::exit(0); } } };
+    // Ending the program drops a running warning without its action.
+    FormMain form { FormMain::Services {
+        instance, settingsPhase, messageBox, tray, screen, pacer, mixer, clock, [this] {
+            warning.cancel();
+            QCoreApplication::exit(0);
+        } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeColourLists volumeColours { form.volumePage().comboColors, form.volumePage().lblVolumeColor };
     VolumeControl volume { mixer };
     VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen };
-    UnavailableActions unavailable;
+    SystemPower power { *powerService };
+    ShutdownWarningWindow warning { power, screen, pacer,
+        WarningPictures {
+            [this](int index) { return form.shutdownPage().imgShutdown.at(size_t(index))->pixmap(); },
+            [this](int digit) { return form.timerPage().imgNumber.at(size_t(digit))->pixmap(); } } };
     DesktopProgramStarter programs { *launcher };
     QtFileChooser fileChooser { &form };
 
@@ -95,7 +107,7 @@ struct Application::Parts
                                     *form.miscPage().cmdSaveMisc },
         fileChooser, mediaPlayers };
 
-    Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, cdTray, videoCd,
+    Dispatcher dispatcher { DispatchTargets { form, form, power, warning, cdTray, videoCd,
                                 volume, volumeDisplay, form, programs },
         [this] { pacer.pumpEvents(); } };
 };

@@ -1,5 +1,7 @@
 #include "core/Dispatcher.h"
 
+#include "power/PowerActionNames.h"
+
 #include <QLoggingCategory>
 
 #include <charconv>
@@ -19,8 +21,6 @@ constexpr int VideoCdIndex = 7;
 constexpr int VolumeUpIndex = 8;
 constexpr int VolumeDownIndex = 9;
 constexpr int FirstApplicationIndex = 10;
-
-const char* const PowerActionNames[] = { "Shutdown", "Reboot", "Logoff", "Standby" };
 
 // One statement: a failure is logged and skipped.
 template <typename Statement> void attempt(const char* what, Statement&& statement)
@@ -101,7 +101,7 @@ void Dispatcher::powerHotkey(int powerActionIndex)
         return;
     }
     attempt("setting the warning's action",
-        [&] { m_targets.warning.setAction(PowerActionNames[powerActionIndex]); });
+        [&] { m_targets.warning.setAction(std::string(PowerActionNames.at(size_t(powerActionIndex)))); });
     attempt("setting the warning's hotkey flag", [this] { m_targets.warning.setHotKeyShutdown(true); });
     attempt("loading the warning window", [this] { m_targets.warning.load(); });
     attempt("running the event pump", [this] {

@@ -2,6 +2,7 @@
 
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
+#include "controls/SmallWindow.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
@@ -54,16 +55,8 @@ formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidg
     , m_cmdOk(new CommandButton(this, &pacer))
     , m_cmdCancel(new CommandButton(this, &pacer))
 {
-    setWindowTitle(QStringLiteral("Select Hot Key"));
+    dressSmallWindow(*this, *m_formControl, QStringLiteral("Select Hot Key"), DesignWidth, DesignHeight);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::black);
-    setPalette(back);
-    setAutoFillBackground(true);
-    resize(Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
-
-    m_formControl->setCaption(QStringLiteral("Tallowick v1.0"));
-    m_formControl->Move(0, 0, DesignWidth, 345);
     connect(m_formControl, &FormControl::FormClose, this, [this] {
         m_selectedHotkey.clear();
         unloadDialog();

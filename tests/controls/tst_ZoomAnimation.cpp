@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -159,6 +160,33 @@ private slots:
             QSize(expectedSide(fullWidth, 1), expectedSide(fullHeight, 1)));
         QCOMPARE(rig.frames.front().geometry.left(), centredOn(screen.width(), fullPixels.width()));
         QVERIFY(rig.window.isVisible());
+    }
+
+    // A hide asked for from inside a show's event pump, after stop(): the
+    // show leaves the window alone, the hide runs all its steps.
+    void stopHandsTheWindowToTheNextZoom()
+    {
+        Rig rig(ZoomAnimation::warningWindow);
+        bool hidden = false;
+        rig.pacer.setOnPause([&] {
+            rig.frames.push_back({ rig.window.geometry(), rig.window.isVisible() });
+            if (!hidden && rig.frames.size() == 5) {
+                hidden = true;
+                rig.zoom.stop();
+                rig.zoom.hide();
+            }
+        });
+        rig.zoom.show();
+
+        QCOMPARE(rig.pacer.pauses().size(), size_t(25));
+        QCOMPARE(std::count(rig.pacer.pauses().begin(), rig.pacer.pauses().end(), 15), 5);
+        QVERIFY(!rig.window.isVisible());
+        QCOMPARE(rig.window.size(), fullPixels);
+
+        // A later show is not stopped.
+        rig.zoom.show();
+        QVERIFY(rig.window.isVisible());
+        QCOMPARE(rig.pacer.pauses().size(), size_t(45));
     }
 };
 

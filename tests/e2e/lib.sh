@@ -142,17 +142,16 @@ tray_icon_absent() { ! tray_icon_present; }
 main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
 # Visible from the zoom's second step; fully open once it has its full width.
-main_window_open() {
-  local w
-  w=$(main_window)
-  [ -n "$w" ] && [ "$(window_geometry "$w" | cut -d' ' -f3)" = 442 ]
-}
+main_window_open() { has_width "$(main_window)" 442; }
 
 # window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
 }
+
+# has_width WINDOW PIXELS: the window exists and is that wide.
+has_width() { [ -n "$1" ] && [ "$(window_geometry "$1" | cut -d' ' -f3)" = "$2" ]; }
 
 # click_at X Y: a real left click at a screen position.
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
