@@ -3,7 +3,8 @@
 # default sink by the watcher's events, the bars show the level without
 # taking the focus and go 1.3 s after the last press, a new default sink is
 # followed, and a server that dies and comes back neither stops the program
-# nor keeps the keys from working again. Usage: test_volume.sh PATH_TO_TALLOWICK
+# nor keeps the keys from working again, and one that hangs for a while
+# freezes nothing. Usage: test_volume.sh PATH_TO_TALLOWICK
 set -euo pipefail
 program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
@@ -173,5 +174,18 @@ at_a_press_level() {
 until_true 10 at_a_press_level || fail "the keys did not work again after the server came back: $(sink_volumes | xargs)"
 press super+1
 until_true 10 sink_at $((level - 10)) || fail "Win + 1 after the restart did not step twice: $(sink_volumes | xargs)"
+level=$((level - 10))
+
+# The server hangs: the keys and the window stay responsive, and what was
+# pressed meanwhile reaches the sink once the server goes on.
+kill -STOP "$sound_server_pid"
+press super+2
+xdotool key super+q
+until_true 5 main_window_hidden || fail "Win + Q did not hide the main window while the server hung"
+xdotool key super+q
+until_true 5 main_window_open || fail "Win + Q did not show the main window while the server hung"
+kill -CONT "$sound_server_pid"
+level=$(clamp $((level + 10)))
+until_true 10 sink_at "$level" || fail "the press made while the server hung did not arrive: $(sink_volumes | xargs)"
 running "$program_pid" || fail "the program ended"
 echo "PASS: $steps steps down held, bars $bars at $bars_level %, followed a 6-channel default sink, survived a server restart"
