@@ -62,8 +62,10 @@ until_true 10 grep -q "default sink tallowick_sink" "$e2e_work/program.log" ||
 until_true 10 sink_at 100 || fail "a step up at full volume changed the sink: $(sink_volumes | xargs)"
 
 # Win + 1 held with auto-repeat: one step for the press, one for its repeat
-# event, one for each auto-repeat.
+# event, one for each auto-repeat. The sink starts above its normal
+# maximum, which reads as 100 %.
 until_true 10 display_gone || fail "the volume display did not go"
+pactl set-sink-volume @DEFAULT_SINK@ 150%
 xset r rate 200 30
 before=$(events 9)
 xdotool keydown super+1
