@@ -55,7 +55,7 @@ def key(code, down):
     x11.XSync(display, 0)
 
 events = queue.Queue()
-listener = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True)
+listener = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 def listen():
     for line in listener.stdout:
         if "'change' on sink #" in line:

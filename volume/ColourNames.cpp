@@ -43,8 +43,8 @@ const std::vector<std::string_view>& colourNames()
 
 std::uint32_t ColorFromName(std::string_view name)
 {
-    const auto found
-        = std::find_if(Colours.begin(), Colours.end(), [name](const NamedColour& c) { return c.name == name; });
+    const auto found = std::find_if(
+        Colours.begin(), Colours.end(), [name](const NamedColour& c) { return c.name == name; });
     if (found == Colours.end())
         return 0;
     return found->red | (found->green << 8) | (found->blue << 16);

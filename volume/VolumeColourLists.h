@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include <array>
+#include <cstdint>
 
 class QComboBox;
 class QLabel;

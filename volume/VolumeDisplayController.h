@@ -18,7 +18,8 @@ class VolumeDisplayController final : public VolumeDisplay
 public:
     static constexpr int hideAfterMs = 1300;
 
-    VolumeDisplayController(VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen);
+    VolumeDisplayController(
+        VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen);
     ~VolumeDisplayController() override;
     VolumeDisplayController(const VolumeDisplayController&) = delete;
     VolumeDisplayController& operator=(const VolumeDisplayController&) = delete;

@@ -4,8 +4,8 @@
 #include <QRegion>
 
 formVolumeControl::formVolumeControl(QRect screen, QColor bar0Colour)
-    : QWidget(nullptr,
-          Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(
+        nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_bar0Colour(bar0Colour)
 {
     setWindowTitle(QStringLiteral("Volume Control"));

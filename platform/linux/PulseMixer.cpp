@@ -110,7 +110,8 @@ private:
     void requestSinkList();
 
     static void onState(pa_context* context, void* self);
-    static void onSubscription(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
+    static void onSubscription(
+        pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* self);
     static void onSinkListEntry(pa_context* context, const pa_sink_info* info, int eol, void* self);
@@ -241,7 +242,8 @@ void PulseMixer::Connection::waitSettled()
 {
     std::unique_lock<std::mutex> guard(m_settledMutex);
     if (!m_settledChanged.wait_for(guard, m_settleWait, [this] { return m_settled; }))
-        qCDebug(lcSound) << "the sound server did not answer in time; the connection goes on in the background";
+        qCDebug(lcSound)
+            << "the sound server did not answer in time; the connection goes on in the background";
 }
 
 std::optional<std::uint32_t> PulseMixer::Connection::word() const
@@ -297,8 +299,8 @@ void PulseMixer::Connection::onState(pa_context* context, void* self)
         qCDebug(lcSound) << "connected to the sound server";
         c->m_ready = true;
         c->m_lastHung = false;
-        c->m_pulse->forget(c->m_pulse->pa_context_subscribe(
-            context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
+        c->m_pulse->forget(c->m_pulse->pa_context_subscribe(context,
+            pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
             nullptr));
         // Answers come in the order asked: the list is complete before the
         // default sink is known and the connection counts as settled.
@@ -379,7 +381,8 @@ void PulseMixer::Connection::onSinkInfo(pa_context* context, const pa_sink_info*
     c->settle();
 }
 
-void PulseMixer::Connection::onSinkListEntry(pa_context* context, const pa_sink_info* info, int eol, void* self)
+void PulseMixer::Connection::onSinkListEntry(
+    pa_context* context, const pa_sink_info* info, int eol, void* self)
 {
     auto* c = static_cast<Connection*>(self);
     if (context != c->m_context)
@@ -393,7 +396,8 @@ void PulseMixer::Connection::onSinkListEntry(pa_context* context, const pa_sink_
     c->m_listed = 0;
 }
 
-void PulseMixer::Connection::onSettleLimit(pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* self)
+void PulseMixer::Connection::onSettleLimit(
+    pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* self)
 {
     auto* c = static_cast<Connection*>(self);
     if (event != c->m_settleLimit)

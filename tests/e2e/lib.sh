@@ -8,7 +8,8 @@ e2e_name=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)
 
 e2e_cleanup() {
   local pid
-  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A stopped process (a test may stop one) ends only once it goes on.
+  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   if [ -n "${TALLOWICK_ARTIFACTS:-}" ]; then
     mkdir -p "$TALLOWICK_ARTIFACTS"

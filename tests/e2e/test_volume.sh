@@ -3,7 +3,8 @@
 # default sink by the watcher's events, the bars show the level without
 # taking the focus and go 1.3 s after the last press, a new default sink is
 # followed, and a server that dies and comes back neither stops the program
-# nor keeps the keys from working again. Usage: test_volume.sh PATH_TO_TALLOWICK
+# nor keeps the keys from working again, and one that hangs for a while
+# freezes nothing. Usage: test_volume.sh PATH_TO_TALLOWICK
 set -euo pipefail
 program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
@@ -21,7 +22,9 @@ sink_volumes() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+ /' | tr
 # The raw server volume the program writes for a level: the level as a
 # 16-bit channel value (halves to even), scaled so that 0xFFFF is 0x10000.
 raw_for_level() {
-  python3 -c 'import sys; c = round(int(sys.argv[1]) * 65535 / 100); print((c * 65536 + 32767) // 65535)' "$1"
+  local q=$(($1 * 65535 / 100)) r=$(($1 * 65535 % 100))
+  { [ "$r" -gt 50 ] || { [ "$r" = 50 ] && [ $((q % 2)) = 1 ]; }; } && q=$((q + 1))
+  echo $(((q * 65536 + 32767) / 65535))
 }
 # sink_at LEVEL [CHANNELS]: every channel holds the level's raw volume.
 sink_at() {
@@ -30,7 +33,8 @@ sink_at() {
   expected=$(for _ in $(seq "${2:-2}"); do echo "$raw"; done)
   [ "$(sink_volumes)" = "$expected" ]
 }
-clamp() { python3 -c 'import sys; print(max(0, min(100, int(sys.argv[1]))))' "$1"; }
+clamp() { local v=$1; [ "$v" -lt 0 ] && v=0; [ "$v" -gt 100 ] && v=100; echo "$v"; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 display_window() { xdotool search --onlyvisible --name '^Volume Control$' 2>/dev/null | head -n 1; }
 display_shown() { [ -n "$(display_window)" ]; }
 display_gone() { ! display_shown; }
@@ -58,14 +62,16 @@ until_true 10 grep -q "default sink tallowick_sink" "$e2e_work/program.log" ||
 until_true 10 sink_at 100 || fail "a step up at full volume changed the sink: $(sink_volumes | xargs)"
 
 # Win + 1 held with auto-repeat: one step for the press, one for its repeat
-# event, one for each auto-repeat.
+# event, one for each auto-repeat. The sink starts above its normal
+# maximum, which reads as 100 %.
 until_true 10 display_gone || fail "the volume display did not go"
+pactl set-sink-volume @DEFAULT_SINK@ 150%
 xset r rate 200 30
 before=$(events 9)
 xdotool keydown super+1
 sleep 0.5
 xdotool keyup 1 super
-released=$(date +%s.%N)
+released=$(now_ms)
 display_shown || fail "the volume display did not show while Win + 1 was held"
 [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the volume display took the focus"
 # The events of the hold are all served once their count stands still.
@@ -82,10 +88,9 @@ until_true 10 sink_at "$level" || fail "after $steps steps down the sink is not 
 # The display goes 1.3 s after the last press, which came at the release
 # or a little before it.
 until_true 10 display_gone || fail "the volume display stayed"
-gone=$(python3 -c 'import sys, time; print(round(time.time() - float(sys.argv[1]), 2))' "$released")
-python3 -c 'import sys; sys.exit(float(sys.argv[1]) < 1.1)' "$gone" ||
-  fail "the volume display went $gone s after the release, before its 1.3 s"
-echo "the volume display went $gone s after the release"
+gone=$(($(now_ms) - released))
+[ "$gone" -ge 1100 ] || fail "the volume display went $gone ms after the release, before its 1300 ms"
+echo "the volume display was seen gone $gone ms after the release"
 
 # A fresh press steps twice. Its bars are checked on a screenshot: the row
 # lies 2000 twips above the bottom of the 1024-pixel screen, 56 pixels
@@ -105,19 +110,21 @@ expected = [(40 + 56 * i, "g" if i <= 16 else "r") for i in range(len(runs))]
 print(len(runs) if runs == expected else "bad " + repr(runs))
 '
 }
-shot=""
+# The screenshot is taken as soon as the display is mapped; on a slow
+# machine it may still catch the window unpainted, so a press is tried again.
 for attempt in 1 2 3; do
-  before_level=$level
+  until_true 10 display_gone || fail "the volume display stayed"
   press super+2
-  level=$(clamp $((level + 10)))
-  until_true 10 sink_at "$level" || fail "a fresh Win + 2 did not step twice to $level %: $(sink_volumes | xargs)"
+  until_true 10 display_shown || fail "a fresh Win + 2 showed no volume display"
   shot=$(screenshot volume_bars)
+  level=$(clamp $((level + 10)))
+  expected_bars=$(((level + 2) / 5 + 1))
   bars=$(count_bars "$shot")
-  [ "$bars" = 0 ] || break
-  echo "the display was gone before the screenshot (attempt $attempt, from $before_level %)"
+  until_true 10 sink_at "$level" || fail "a fresh Win + 2 did not step twice to $level %: $(sink_volumes | xargs)"
+  [ "$bars" = "$expected_bars" ] && break
+  echo "attempt $attempt: the screenshot caught bars '$bars' at $level %, expected $expected_bars"
 done
 bars_level=$level
-expected_bars=$(((level + 2) / 5 + 1))
 [ "$bars" = "$expected_bars" ] || fail "at $level % the screenshot shows bars '$bars', expected $expected_bars ($shot)"
 [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the volume display took the focus"
 until_true 10 display_gone || fail "the volume display stayed"
@@ -169,5 +176,18 @@ at_a_press_level() {
 until_true 10 at_a_press_level || fail "the keys did not work again after the server came back: $(sink_volumes | xargs)"
 press super+1
 until_true 10 sink_at $((level - 10)) || fail "Win + 1 after the restart did not step twice: $(sink_volumes | xargs)"
+level=$((level - 10))
+
+# The server hangs: the keys and the window stay responsive, and what was
+# pressed meanwhile reaches the sink once the server goes on.
+kill -STOP "$sound_server_pid"
+press super+2
+xdotool key super+q
+until_true 5 main_window_hidden || fail "Win + Q did not hide the main window while the server hung"
+xdotool key super+q
+until_true 5 main_window_open || fail "Win + Q did not show the main window while the server hung"
+kill -CONT "$sound_server_pid"
+level=$(clamp $((level + 10)))
+until_true 10 sink_at "$level" || fail "the press made while the server hung did not arrive: $(sink_volumes | xargs)"
 running "$program_pid" || fail "the program ended"
 echo "PASS: $steps steps down held, bars $bars at $bars_level %, followed a 6-channel default sink, survived a server restart"

@@ -28,8 +28,8 @@ TEST_P(VolumeBarsForLevel, OneBarPerFivePercentAfterBarZero)
     ASSERT_EQ(int(bars.size()), c.count);
     for (int i = 0; i < c.count; ++i) {
         const VolumeBar expected { 40 + i * c.pitch, c.top, 15, 57, i > 16 };
-        EXPECT_EQ(bars[size_t(i)], expected) << "bar " << i << " at left " << bars[size_t(i)].left << ", top "
-                                             << bars[size_t(i)].top;
+        EXPECT_EQ(bars[size_t(i)], expected)
+            << "bar " << i << " at left " << bars[size_t(i)].left << ", top " << bars[size_t(i)].top;
     }
 }
 
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, VolumeBarsForLevel,
         BarsCase { 8, 1280, 1024, 3, 56, 891 }, BarsCase { 150, 1280, 1024, 21, 56, 891 },
         BarsCase { -5, 1280, 1024, 1, 56, 891 }),
     [](const testing::TestParamInfo<BarsCase>& row) {
-        return "level" + std::string(row.param.level < 0 ? "Minus" : "") + std::to_string(std::abs(row.param.level)) + "_"
-            + std::to_string(row.param.width);
+        return "level" + std::string(row.param.level < 0 ? "Minus" : "")
+            + std::to_string(std::abs(row.param.level)) + "_" + std::to_string(row.param.width);
     });
 
 TEST(VolumeBars, PitchFollowsAWidthThatIsNoMultipleOf800)

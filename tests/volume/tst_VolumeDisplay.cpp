@@ -84,8 +84,8 @@ private slots:
         for (const QSize screen : { QSize(800, 600), QSize(1280, 1024) }) {
             const int pitch = screen.width() == 800 ? 35 : 56;
             const int top = screen.width() == 800 ? 467 : 891;
-            for (const auto& [level, count] : { std::pair { 0, 1 }, { 2, 1 }, { 3, 2 }, { 82, 17 }, { 83, 18 },
-                     { 100, 21 } }) {
+            for (const auto& [level, count] :
+                { std::pair { 0, 1 }, { 2, 1 }, { 3, 2 }, { 82, 17 }, { 83, 18 }, { 100, 21 } }) {
                 QTest::addRow("%d wide, level %d", screen.width(), level)
                     << screen.width() << screen.height() << level << count << pitch << top;
             }
