@@ -1,6 +1,7 @@
 #include "platform/linux/MountTableWatch.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,18 +21,22 @@ MountTableWatch::~MountTableWatch()
 void MountTableWatch::start(std::function<void()> changed)
 {
     m_changed = std::move(changed);
-    if (m_fd < 0)
+    if (m_fd < 0 || isWatching())
         return;
     if (!m_notifier) {
         // The kernel reports each change to a reader once: the poll that
         // sees it also acknowledges it, so no read is needed to rearm.
         m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Exception);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-            if (m_changed)
-                m_changed();
-        });
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { report(); });
     }
     m_notifier->setEnabled(true);
+    QTimer::singleShot(0, m_notifier.get(), [this] { report(); });
+}
+
+void MountTableWatch::report()
+{
+    if (isWatching() && m_changed)
+        m_changed();
 }
 
 void MountTableWatch::stop()

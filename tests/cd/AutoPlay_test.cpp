@@ -13,6 +13,12 @@ protected:
     std::string twoTracks = rig.scratch.disc("two", { "MPEGAV/AVSEQ01.DAT", "MPEGAV/AVSEQ02.DAT" });
 
     void SetUp() override { rig.installPlayer(); }
+    // The box ticked, and the watch's first report.
+    void tickWithFirstCheck()
+    {
+        rig.autoPlay.chkAutoPlay_Click(true);
+        rig.watch.fire();
+    }
 };
 
 TEST_F(AutoPlayTest, TickedWithADiscInPlaysAtTheFirstCheck)
@@ -20,9 +26,13 @@ TEST_F(AutoPlayTest, TickedWithADiscInPlaysAtTheFirstCheck)
     rig.insert(twoTracks, 650'000'000);
 
     rig.autoPlay.chkAutoPlay_Click(true);
-
     EXPECT_EQ(rig.pages.statuses, (Tracks { "Auto play VCD is activated." }));
     EXPECT_TRUE(rig.watch.isWatching());
+    // The settings load ticks the box before it loads the player choice:
+    // the first check waits for the watch's first report.
+    EXPECT_TRUE(rig.launcher.starts().empty());
+
+    rig.watch.fire();
     EXPECT_EQ(rig.played(), (Tracks { twoTracks + "/MPEGAV/AVSEQ01.DAT" }));
     EXPECT_EQ(rig.autoPlay.lngLastCDSize(), 650'000'000u);
 
@@ -45,7 +55,7 @@ class AutoPlayNewDiscTest : public AutoPlayTest, public ::testing::WithParamInte
 TEST_P(AutoPlayNewDiscTest, ANewDiscAfterTrackTwoGoesOnFromThere)
 {
     rig.insert(twoTracks, 650'000'000);
-    rig.autoPlay.chkAutoPlay_Click(true); // track 1
+    tickWithFirstCheck(); // track 1
     rig.videoCd.PlayVideoCD(); // track 2, by the hotkey
     ASSERT_EQ(
         rig.played(), (Tracks { twoTracks + "/MPEGAV/AVSEQ01.DAT", twoTracks + "/MPEGAV/AVSEQ02.DAT" }));
@@ -67,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Discs, AutoPlayNewDiscTest,
 TEST_F(AutoPlayTest, ADiscCountsOnceItIsMountedAndItsRemovalPlaysNothing)
 {
     rig.insert("", 650'000'000); // in the drive, not mounted yet
-    rig.autoPlay.chkAutoPlay_Click(true);
+    tickWithFirstCheck();
     EXPECT_EQ(rig.autoPlay.lngLastCDSize(), 0u);
     EXPECT_TRUE(rig.launcher.starts().empty());
 
@@ -87,7 +97,7 @@ TEST_F(AutoPlayTest, DvdCapacitiesAreComparedInFull)
     const std::uint64_t first = 0x1'2345'6789;
     const std::uint64_t second = 0x2'2345'6789;
     rig.insert(twoTracks, first);
-    rig.autoPlay.chkAutoPlay_Click(true);
+    tickWithFirstCheck();
     EXPECT_EQ(rig.autoPlay.DiskCapacity(), first);
 
     const std::string dvd = rig.scratch.disc("dvd", { "MPEGAV/AVSEQ01.DAT" });
@@ -101,12 +111,16 @@ TEST_F(AutoPlayTest, DvdCapacitiesAreComparedInFull)
 TEST_F(AutoPlayTest, ClearedStopsWatchingAndTickingAgainKeepsTheDiscSeen)
 {
     rig.insert(twoTracks, 650'000'000);
-    rig.autoPlay.chkAutoPlay_Click(true);
+    tickWithFirstCheck();
     rig.autoPlay.chkAutoPlay_Click(false);
     EXPECT_FALSE(rig.watch.isWatching());
     EXPECT_EQ(rig.pages.statuses.back(), "Auto play VCD is deactivated.");
+    rig.insert(rig.scratch.disc("other", { "MPEGAV/AVSEQ01.DAT" }), 700'000'000);
+    rig.watch.fire();
+    EXPECT_EQ(rig.launcher.starts().size(), 1u);
 
-    rig.autoPlay.chkAutoPlay_Click(true);
+    rig.insert(twoTracks, 650'000'000);
+    tickWithFirstCheck();
     EXPECT_EQ(rig.launcher.starts().size(), 1u);
     EXPECT_EQ(rig.pages.statuses,
         (Tracks {
@@ -118,7 +132,7 @@ TEST_F(AutoPlayTest, WithoutADriveOnlyTheStatusChanges)
     rig.pages.drive.clear();
     rig.insert(twoTracks, 650'000'000);
 
-    rig.autoPlay.chkAutoPlay_Click(true);
+    tickWithFirstCheck();
 
     EXPECT_EQ(rig.pages.statuses, (Tracks { "Auto play VCD is activated." }));
     EXPECT_EQ(rig.watch.starts(), 0);
