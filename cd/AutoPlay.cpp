@@ -25,8 +25,6 @@ void AutoPlay::chkAutoPlay_Click(bool ticked)
     if (m_pages.cdDrive().empty())
         return;
     m_watch.start([this] { tmrCD_Timer(); });
-    // A disc already in the drive counts as new for the first check.
-    tmrCD_Timer();
 }
 
 void AutoPlay::tmrCD_Timer()

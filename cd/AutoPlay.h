@@ -9,8 +9,10 @@ class VideoCdPlayer;
 
 // "Auto play video CD": while the box is ticked, a change of the capacity
 // of the disc in the drive plays the next video CD track. The capacity is
-// checked when ticking the box and then whenever the drive layer reports a
-// possible change, never in a loop. Without a drive nothing is watched.
+// checked once the event loop runs after the box was ticked (so a settings
+// load that ticks it has loaded the player choice by then) and whenever the
+// drive layer reports a possible change, never in a loop. Without a drive
+// nothing is watched.
 class AutoPlay
 {
 public:

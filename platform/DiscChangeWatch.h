@@ -10,7 +10,9 @@ class DiscChangeWatch
 public:
     virtual ~DiscChangeWatch() = default;
 
-    // Starts watching; a second start only replaces the callback.
+    // Starts watching. The state at the start counts as a change: the
+    // callback runs once at the next turn of the event loop, then after
+    // every change. A second start only replaces the callback.
     virtual void start(std::function<void()> changed) = 0;
     virtual void stop() = 0;
     virtual bool isWatching() const = 0;

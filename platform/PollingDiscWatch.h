@@ -19,6 +19,8 @@ public:
     bool isWatching() const override { return m_timer.isActive(); }
 
 private:
+    void report();
+
     QTimer m_timer;
     std::function<void()> m_changed;
 };

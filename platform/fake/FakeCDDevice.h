@@ -24,7 +24,10 @@ public:
     bool moveTray(const std::string& device, bool open) override
     {
         std::unique_lock lock(m_mutex);
+        ++m_heldCalls;
+        m_changed.notify_all();
         m_changed.wait(lock, [this] { return !m_holding; });
+        --m_heldCalls;
         m_trayMoves.push_back(device + (open ? " open" : " close"));
         m_changed.notify_all();
         return m_trayWorks;
@@ -68,6 +71,13 @@ public:
         m_holding = false;
         m_changed.notify_all();
     }
+    // Waits until a tray command is held, at most timeout; false when none
+    // came.
+    bool waitUntilHeld(std::chrono::milliseconds timeout) const
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [this] { return m_heldCalls > 0; });
+    }
     // Waits until count tray commands have been carried out, at most
     // timeout; the commands so far.
     std::vector<std::string> waitForTrayMoves(size_t count, std::chrono::milliseconds timeout) const
@@ -89,4 +99,5 @@ private:
     std::vector<std::string> m_trayMoves;
     bool m_trayWorks = true;
     bool m_holding = false;
+    int m_heldCalls = 0;
 };

@@ -2,7 +2,8 @@
 
 #include "platform/DiscChangeWatch.h"
 
-// Reports a change when the test calls fire(), and only while watching.
+// Reports a change when the test calls fire(), and only while watching;
+// the report that a real watch makes after its start is also fire()'s.
 class FakeDiscChangeWatch final : public DiscChangeWatch
 {
 public:

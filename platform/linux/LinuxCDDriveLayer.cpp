@@ -27,7 +27,10 @@ std::string TestDriveDirectory()
         qCWarning(lcCdLayer) << TestCDDriveVariable << "is ignored: no" << TestCDDriveMarker << "in" << value;
         return {};
     }
-    return std::filesystem::absolute(directory, error).string() + "/";
+    std::string absolute = std::filesystem::absolute(directory, error).lexically_normal().string();
+    while (absolute.size() > 1 && absolute.back() == '/')
+        absolute.pop_back();
+    return absolute + "/";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/linux/MountTableWatch.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,16 +9,6 @@
 MountTableWatch::MountTableWatch(const std::string& mountsPath)
     : m_fd(::open(mountsPath.c_str(), O_RDONLY | O_CLOEXEC))
 {
-    if (m_fd < 0)
-        return;
-    // The kernel reports each change to a reader once: the poll that sees
-    // it also acknowledges it, so no read is needed to rearm.
-    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Exception);
-    m_notifier->setEnabled(false);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-        if (m_changed)
-            m_changed();
-    });
 }
 
 MountTableWatch::~MountTableWatch()
@@ -30,8 +21,22 @@ MountTableWatch::~MountTableWatch()
 void MountTableWatch::start(std::function<void()> changed)
 {
     m_changed = std::move(changed);
-    if (m_notifier)
-        m_notifier->setEnabled(true);
+    if (m_fd < 0 || isWatching())
+        return;
+    if (!m_notifier) {
+        // The kernel reports each change to a reader once: the poll that
+        // sees it also acknowledges it, so no read is needed to rearm.
+        m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Exception);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { report(); });
+    }
+    m_notifier->setEnabled(true);
+    QTimer::singleShot(0, m_notifier.get(), [this] { report(); });
+}
+
+void MountTableWatch::report()
+{
+    if (isWatching() && m_changed)
+        m_changed();
 }
 
 void MountTableWatch::stop()

@@ -27,6 +27,8 @@ public:
     bool isWatching() const override;
 
 private:
+    void report();
+
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_changed;
