@@ -21,6 +21,7 @@
 #include "platform/ConfigDirectory.h"
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtScreenSize.h"
@@ -31,6 +32,7 @@
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
+#include "timer/ScheduledTimer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -70,6 +72,11 @@ struct Application::Parts
     Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
                                 unavailable, unavailable, form, programs },
         [this] { pacer.pumpEvents(); } };
+
+    // The Timer page's scheduled timer
+    QtFileChooser fileChooser { &form };
+    ScheduledTimer scheduledTimer { ScheduledTimer::Services {
+        form, clock, unavailable, programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
 };
 
 Application::Application()
@@ -100,6 +107,12 @@ Application::Application()
     onClick(p.form.startupPage().cmdStartupSave, [&saver] { saver.cmdStartupSaveClick(); });
     onClick(p.form.miscPage().cmdSaveMisc, [&saver] { saver.cmdSaveMiscClick(); });
     onClick(p.form.miscPage().cmdLoadDefaultSettings, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
+
+    ScheduledTimer& timer = p.scheduledTimer;
+    onClick(f.timerPage().cmdTimer, [&timer] { timer.cmdTimer_Click(); });
+    QObject::connect(&f.timerPage().tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
+    QObject::connect(f.timerPage().txtTimerAppPath, &TextBox::FocusGained,
+        [&timer] { timer.txtTimerAppPath_FocusGained(); });
 }
 
 Application::~Application() = default;

@@ -3,6 +3,7 @@
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
+#include "timer/TimerPageView.h"
 
 #include <QWidget>
 
@@ -40,6 +41,7 @@ class FormMain final : public QWidget,
                        public MainWindowToggle,
                        public DispatchPages,
                        public ApplicationList,
+                       public TimerPageView,
                        private PageView
 {
     Q_OBJECT
@@ -139,6 +141,14 @@ public:
     bool optPlayVcdSystemPlayer() const override;
     void selectOptPlayVcd(int index) override;
     void setStatus(const std::string& text) override;
+
+    // What the scheduled timer sets on the Timer page (it reads the boxes
+    // and options through the accessors above)
+    void showTimerArmed(bool armed) override;
+    void startTmrTimer(int delayMs) override;
+    void stopTmrTimer() override;
+    void focusCmdTimer() override;
+    void showTimerAppPathNormal() override;
 
     // What the hotkey dispatcher reads and calls
     bool isMainWindowVisible() const override { return isVisible(); }
