@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
-require_tools xdotool convert md5sum
+require_tools xdotool python3 import
 
 start_display
 fresh_home

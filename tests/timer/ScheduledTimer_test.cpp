@@ -2,8 +2,6 @@
 
 namespace {
 
-const std::string placeholder = "Click here to selct application";
-
 // --- arming and disarming ----------------------------------------------
 
 TEST_F(ScheduledTimerTest, ArmingPadsSingleCharactersSavesAndShowsTheArmedPage)
@@ -210,9 +208,24 @@ TEST_F(ScheduledTimerTest, TheOptionIsReadWhenItFires)
     EXPECT_EQ(actions.calls.front(), "strAction Reboot");
 }
 
-TEST_F(ScheduledTimerTest, WithThePlaceholderPathItDisarmsAndOpensNothing)
+// Cases where firing only disarms: the option and what the path box holds.
+struct NothingToDo
 {
-    page.appPath = placeholder;
+    int option;
+    const char* path; // "folder" and "file" stand for an existing one
+};
+
+class NothingToDoCases : public ScheduledTimerTest, public testing::WithParamInterface<NothingToDo>
+{
+};
+
+TEST_P(NothingToDoCases, FiringOnlyDisarms)
+{
+    page.option = GetParam().option;
+    const std::string path = GetParam().path;
+    page.appPath = path == "folder" ? dir.path().toStdString()
+        : path == "file"            ? existingFile("Editor.bin")
+                                    : path;
     armFor("11", "59", "51");
     tickAfter(1005);
     EXPECT_FALSE(timer.armed());
@@ -220,24 +233,9 @@ TEST_F(ScheduledTimerTest, WithThePlaceholderPathItDisarmsAndOpensNothing)
     EXPECT_EQ(page.status(), "Timer is disabled");
 }
 
-TEST_F(ScheduledTimerTest, AFolderIsNoApplication)
-{
-    page.appPath = dir.path().toStdString();
-    armFor("11", "59", "51");
-    tickAfter(1005);
-    EXPECT_TRUE(actions.calls.empty());
-    EXPECT_EQ(page.status(), "Timer is disabled");
-}
-
-TEST_F(ScheduledTimerTest, WithNoOptionChosenItOnlyDisarms)
-{
-    page.option = -1;
-    armFor("11", "59", "51");
-    tickAfter(1005);
-    EXPECT_FALSE(timer.armed());
-    EXPECT_TRUE(actions.calls.empty());
-    EXPECT_EQ(page.status(), "Timer is disabled");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToDoCases,
+    testing::Values(NothingToDo { 2, "Click here to selct application" }, NothingToDo { 2, "folder" },
+        NothingToDo { 2, "" }, NothingToDo { -1, "file" }));
 
 TEST_F(ScheduledTimerTest, AFailingActionIsIgnored)
 {
