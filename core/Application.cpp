@@ -43,6 +43,7 @@
 #include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
 #include "volume/VolumeDisplayController.h"
+#include "timer/ScheduledTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,10 @@ struct Application::Parts
     Dispatcher dispatcher { DispatchTargets { form, form, power, warning, cdTray, videoCd,
                                 volume, volumeDisplay, form, programs },
         [this] { pacer.pumpEvents(); } };
+
+    // The Timer page's scheduled timer
+    ScheduledTimer scheduledTimer { ScheduledTimer::Services {
+        form, clock, warning, programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
 };
 
 Application::Application()
@@ -144,6 +149,12 @@ Application::Application()
     onClick(p.form.startupPage().cmdStartupSave, [&saver] { saver.cmdStartupSaveClick(); });
     onClick(p.form.miscPage().cmdSaveMisc, [&saver] { saver.cmdSaveMiscClick(); });
     onClick(p.form.miscPage().cmdLoadDefaultSettings, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
+
+    ScheduledTimer& timer = p.scheduledTimer;
+    onClick(f.timerPage().cmdTimer, [&timer] { timer.cmdTimer_Click(); });
+    QObject::connect(&f.timerPage().tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
+    QObject::connect(f.timerPage().txtTimerAppPath, &TextBox::FocusGained,
+        [&timer] { timer.txtTimerAppPath_FocusGained(); });
 }
 
 Application::~Application() = default;

@@ -7,7 +7,6 @@
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
-#include "core/ClockDigits.h"
 #include "core/PageControls.h"
 #include "core/Pages.h"
 #include "core/Pictures.h"
@@ -18,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/SoundDevices.h"
 #include "platform/TrayIcon.h"
+#include "timer/ClockDisplays.h"
 
 #include "core/Logging.h"
 #include <QCheckBox>
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTime>
 
 using namespace PageControls;
 
@@ -288,8 +287,8 @@ void FormMain::ShowTab(int page)
         text = QStringLiteral("CD ROM options.");
         break;
     case 4:
+        // Draws the time at once and starts the clock.
         tmrTime_Timer();
-        m_timer->tmrTime.start();
         text = QStringLiteral("Timer options.");
         break;
     case 5:
@@ -301,14 +300,13 @@ void FormMain::ShowTab(int page)
         break;
     case 7:
         tmrWindowsRunning_Timer();
-        m_about->tmrWindowsRunning.start();
         m_about->imgAbout[0]->setPixmap(m_welcome[1]->pixmap());
         text = QStringLiteral("About.");
         break;
     default:
         return;
     }
-    m_lblStatus->setText(text);
+    setStatus(text.toStdString());
 }
 
 void FormMain::showDigits(const std::string& digits, const std::vector<QLabel*>& images)
@@ -317,17 +315,20 @@ void FormMain::showDigits(const std::string& digits, const std::vector<QLabel*>&
         images[i]->setPixmap(m_timer->imgNumber.at(size_t(digits[i] - '0'))->pixmap());
 }
 
+// Each display ticks again when its next second begins.
 void FormMain::tmrTime_Timer()
 {
-    const QTime now = m_services.clock.currentTime();
-    showDigits(TimeDigits(now.hour(), now.minute(), now.second()),
-        std::vector<QLabel*>(m_timer->imgTime.begin(), m_timer->imgTime.begin() + 6));
+    const DisplayReading reading = ReadClock(m_services.clock);
+    showDigits(reading.digits, std::vector<QLabel*>(m_timer->imgTime.begin(), m_timer->imgTime.begin() + 6));
+    m_timer->tmrTime.start(reading.nextChangeMs);
 }
 
 void FormMain::tmrWindowsRunning_Timer()
 {
-    showDigits(UptimeDigits(m_services.clock.GetTickCount()),
+    const DisplayReading reading = ReadUptime(m_services.clock);
+    showDigits(reading.digits,
         std::vector<QLabel*>(m_about->imgWindowsRunning.begin(), m_about->imgWindowsRunning.end()));
+    m_about->tmrWindowsRunning.start(reading.nextChangeMs);
 }
 
 void FormMain::comboApp_Click(int n)
@@ -338,7 +339,7 @@ void FormMain::comboApp_Click(int n)
     m_apps->lstAppKey->setCurrentRow(n);
     m_apps->txtAppPath->setText(m_apps->lstAppPath->item(n)->text());
     m_apps->txtAppKey->setText(m_apps->lstAppKey->item(n)->text());
-    m_lblStatus->setText(m_apps->comboApp->itemText(n));
+    setStatus(m_apps->comboApp->itemText(n).toStdString());
 }
 
 bool FormMain::cdDriveMissing() const
@@ -551,4 +552,32 @@ void FormMain::setStatus(const std::string& text)
 {
     qCDebug(lcCore) << "status:" << qs(text);
     m_lblStatus->setText(qs(text));
+}
+
+void FormMain::showTimerArmed(bool armed)
+{
+    for (TextBox* box : m_timer->txtTimer)
+        box->setEnabled(!armed);
+    m_timer->txtTimerAppPath->setEnabled(!armed);
+    m_timer->cmdTimer->setCaption(armed ? QStringLiteral("Disable Timer") : QStringLiteral("Enable Timer"));
+}
+
+void FormMain::startTmrTimer(int delayMs)
+{
+    m_timer->tmrTimer.start(delayMs);
+}
+
+void FormMain::stopTmrTimer()
+{
+    m_timer->tmrTimer.stop();
+}
+
+void FormMain::focusCmdTimer()
+{
+    m_timer->cmdTimer->setFocus();
+}
+
+void FormMain::showTimerAppPathNormal()
+{
+    m_timer->txtTimerAppPath->ShowNormal();
 }

@@ -4,6 +4,7 @@
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
+#include "timer/TimerPageView.h"
 
 #include <QWidget>
 
@@ -42,6 +43,7 @@ class FormMain final : public QWidget,
                        public DispatchPages,
                        public ApplicationList,
                        public CdPages,
+                       public TimerPageView,
                        private PageView
 {
     Q_OBJECT
@@ -141,6 +143,14 @@ public:
     bool optPlayVcdSystemPlayer() const override;
     void selectOptPlayVcd(int index) override;
     void setStatus(const std::string& text) override;
+
+    // What the scheduled timer sets on the Timer page (it reads the boxes
+    // and options through the accessors above)
+    void showTimerArmed(bool armed) override;
+    void startTmrTimer(int delayMs) override;
+    void stopTmrTimer() override;
+    void focusCmdTimer() override;
+    void showTimerAppPathNormal() override;
 
     // What the hotkey dispatcher reads and calls
     bool isMainWindowVisible() const override { return isVisible(); }

@@ -34,6 +34,15 @@ void horizontalLine(QWidget* parent, double x1, double y, double x2)
     place(line, x1, y, x2 - x1, Twips::perPixel);
 }
 
+// The page timers follow the second: each tick asks for the next one, timed
+// to the millisecond.
+void secondTicker(QTimer& timer)
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1000);
+}
+
 } // namespace
 
 Page::Page(QWidget* parent)
@@ -162,8 +171,8 @@ TimerPage::TimerPage(QWidget* parent)
         imgNumber[size_t(d)] = image(this, Pictures::digit(d), 0, 0, 195, 255);
         imgNumber[size_t(d)]->hide();
     }
-    tmrTimer.setInterval(1000);
-    tmrTime.setInterval(1000);
+    secondTicker(tmrTimer);
+    secondTicker(tmrTime);
 }
 
 StartupPage::StartupPage(QWidget* parent)
@@ -220,5 +229,5 @@ AboutPage::AboutPage(QWidget* parent)
         QStringLiteral(" minutes, "), QStringLiteral(" seconds") };
     for (int i = 0; i < 4; ++i)
         label(frameWindowsRunning, units[i], unitLefts[i], 0);
-    tmrWindowsRunning.setInterval(1000);
+    secondTicker(tmrWindowsRunning);
 }

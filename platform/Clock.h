@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QDateTime>
 #include <QTime>
 
 #include <cstdint>
 
-// The time of day and the time since the system started.
+// The local date and time, and the time since the system started.
 class Clock
 {
 public:
     virtual ~Clock() = default;
 
-    virtual QTime currentTime() const = 0;
-    // Milliseconds since the system started, wrapping at 2^32.
-    virtual std::uint32_t GetTickCount() const = 0;
+    virtual QDateTime currentDateTime() const = 0;
+    QTime currentTime() const { return currentDateTime().time(); }
+    // Milliseconds since the system started, the time spent suspended
+    // included. 64 bits wide, so it never wraps.
+    virtual std::uint64_t GetTickCount() const = 0;
 };

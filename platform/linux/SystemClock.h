@@ -2,10 +2,10 @@
 
 #include "platform/Clock.h"
 
-// Local time of day, and the boot time (suspend included).
+// Local time, and the boot time (suspend included).
 class SystemClock final : public Clock
 {
 public:
-    QTime currentTime() const override;
-    std::uint32_t GetTickCount() const override;
+    QDateTime currentDateTime() const override;
+    std::uint64_t GetTickCount() const override;
 };

@@ -9,5 +9,5 @@
 std::string TimeDigits(int hours, int minutes, int seconds);
 
 // DDHHMMSS from milliseconds since start; the days keep their last two
-// digits.
-std::string UptimeDigits(std::uint32_t tickCount);
+// digits (120 days read 20).
+std::string UptimeDigits(std::uint64_t tickCount);

@@ -1,0 +1,161 @@
+#include "FormMainFixture.h"
+
+#include "controls/CommandButton.h"
+#include "controls/TextBox.h"
+#include "core/Pages.h"
+#include "platform/AtomicFile.h"
+#include "platform/fake/FakeAutostart.h"
+#include "platform/fake/FakeConfigDirectory.h"
+#include "platform/fake/FakeFileChooser.h"
+#include "settings/IniStore.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsSaver.h"
+#include "timer/ScheduledTimer.h"
+
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Neither a warning window nor a program start is wanted here.
+class NoActions final : public ShutdownWarning, public ProgramStarter
+{
+public:
+    void setAction(const std::string&) override { }
+    void setHotKeyShutdown(bool) override { }
+    void load() override { ++loads; }
+    void startProgram(const std::string&) override { ++starts; }
+    int loads = 0;
+    int starts = 0;
+};
+
+// The main window's Timer page with the real settings saver on a file in a
+// temporary directory, and the scheduled timer wired as the program wires it.
+struct TimerPageRig
+{
+    TimerPageRig()
+    {
+        form.loadExisting();
+        QObject::connect(
+            form.form.timerPage().cmdTimer, &CommandButton::Click, [this] { timer.cmdTimer_Click(); });
+        QObject::connect(
+            &form.form.timerPage().tmrTimer, &QTimer::timeout, [this] { timer.tmrTimer_Timer(); });
+    }
+
+    QString fileText() const
+    {
+        QFile file(QString::fromStdString(settingsFile.path()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    FormMainRig form;
+    QTemporaryDir dir;
+    FakeConfigDirectory directory { dir.path().toStdString() };
+    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    IniStore store { *files };
+    SettingsFile settingsFile { directory, store, form.messageBox };
+    FakeAutostart autostart;
+    SettingsSaver saver { settingsFile, form.form, autostart, form.messageBox };
+    NoActions actions;
+    FakeFileChooser chooser;
+    ScheduledTimer timer { ScheduledTimer::Services {
+        form.form, form.clock, actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
+};
+
+bool boxesEnabled(TimerPage& page)
+{
+    bool enabled = page.txtTimerAppPath->Enabled();
+    for (TextBox* box : page.txtTimer)
+        enabled = enabled && box->Enabled();
+    return enabled;
+}
+
+} // namespace
+
+class TimerPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void armingPadsTheBoxesSavesTheSectionAndLocksThePage()
+    {
+        TimerPageRig rig;
+        TimerPage& page = rig.form.form.timerPage();
+        rig.form.form.setTxtTimer(0, "7");
+        rig.form.form.setTxtTimer(1, "5");
+        rig.form.form.setTxtTimer(2, "0");
+        rig.form.form.selectOptTimer(1);
+        rig.form.form.setTxtTimerAppPath("/usr/bin/editor");
+
+        emit page.cmdTimer->Click();
+
+        QCOMPARE(page.txtTimer[0]->Text(), QStringLiteral("07"));
+        QCOMPARE(page.txtTimer[1]->Text(), QStringLiteral("05"));
+        QCOMPARE(page.txtTimer[2]->Text(), QStringLiteral("00"));
+        QCOMPARE(rig.fileText(), QStringLiteral("[Timer]\n0=070500\n1=1\n2=/usr/bin/editor\n"));
+        QVERIFY(!boxesEnabled(page));
+        QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Disable Timer"));
+        QCOMPARE(rig.form.form.statusText(), QStringLiteral("Timer is enabled"));
+        QVERIFY(page.tmrTimer.isActive());
+        // The option buttons stay usable while armed.
+        QVERIFY(page.optTimer[0]->isEnabled());
+
+        // Disarming saves nothing.
+        rig.form.form.setTxtTimerAppPath("/usr/bin/other");
+        emit page.cmdTimer->Click();
+        QVERIFY(boxesEnabled(page));
+        QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
+        QCOMPARE(rig.form.form.statusText(), QStringLiteral("Timer is disabled"));
+        QVERIFY(!page.tmrTimer.isActive());
+        QCOMPARE(rig.fileText(), QStringLiteral("[Timer]\n0=070500\n1=1\n2=/usr/bin/editor\n"));
+    }
+
+    void anInvalidTimeLeavesThePageAsItWas()
+    {
+        TimerPageRig rig;
+        TimerPage& page = rig.form.form.timerPage();
+        rig.form.form.setTxtTimer(0, "24");
+        emit page.cmdTimer->Click();
+        QCOMPARE(rig.form.form.statusText(), QStringLiteral("Invalid timer time, please try again."));
+        QVERIFY(boxesEnabled(page));
+        QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
+        QVERIFY(!page.tmrTimer.isActive());
+        QVERIFY(rig.fileText().isEmpty());
+    }
+
+    void theTimerFiresFromItsOwnTick()
+    {
+        TimerPageRig rig;
+        TimerPage& page = rig.form.form.timerPage();
+        rig.form.clock.setTime(QTime(8, 59, 59, 990));
+        rig.form.form.setTxtTimer(0, "09");
+        rig.form.form.selectOptTimer(0);
+        emit page.cmdTimer->Click();
+        QVERIFY(page.tmrTimer.remainingTime() <= 15);
+
+        rig.form.clock.advance(15);
+        QTRY_COMPARE(rig.actions.loads, 1);
+        QVERIFY(!page.tmrTimer.isActive());
+        QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
+    }
+
+    void theClocksTickJustAfterTheirNextSecond()
+    {
+        FormMainRig rig;
+        rig.clock.setTime(QTime(13, 5, 9, 250));
+        rig.clock.setTickCount(4990);
+        rig.loadExisting();
+
+        rig.form.TabButton1_Click(4);
+        const int clockDelay = rig.form.timerPage().tmrTime.remainingTime();
+        QVERIFY2(clockDelay > 700 && clockDelay <= 760, qPrintable(QString::number(clockDelay)));
+
+        rig.form.TabButton1_Click(7);
+        const int uptimeDelay = rig.form.aboutPage().tmrWindowsRunning.remainingTime();
+        QVERIFY2(uptimeDelay >= 0 && uptimeDelay <= 20, qPrintable(QString::number(uptimeDelay)));
+    }
+};
+
+QTEST_MAIN(TimerPageTest)
+#include "tst_TimerPage.moc"

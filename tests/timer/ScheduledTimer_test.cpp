@@ -1,0 +1,282 @@
+#include "TimerFixture.h"
+
+namespace {
+
+// --- arming and disarming ----------------------------------------------
+
+TEST_F(ScheduledTimerTest, ArmingPadsSingleCharactersSavesAndShowsTheArmedPage)
+{
+    setBoxes("7", "5", "0");
+    timer.cmdTimer_Click();
+
+    EXPECT_EQ(page.boxes, (std::array<std::string, 3> { "07", "05", "00" }));
+    EXPECT_EQ(saved, std::vector<std::string> { "070500" });
+    EXPECT_TRUE(timer.armed());
+    EXPECT_TRUE(page.armedLook);
+    EXPECT_EQ(page.status(), "Timer is enabled");
+    // The first tick comes just after the next second begins.
+    EXPECT_GT(page.pendingTick, 1000);
+    EXPECT_LE(page.pendingTick, 1010);
+}
+
+struct InvalidTime
+{
+    const char* h;
+    const char* m;
+    const char* s;
+};
+
+class InvalidTimes : public ScheduledTimerTest, public testing::WithParamInterface<InvalidTime>
+{
+};
+
+TEST_P(InvalidTimes, AreRefusedAndNothingChanges)
+{
+    setBoxes(GetParam().h, GetParam().m, GetParam().s);
+    timer.cmdTimer_Click();
+
+    EXPECT_EQ(page.status(), "Invalid timer time, please try again.");
+    EXPECT_FALSE(timer.armed());
+    EXPECT_FALSE(page.armedLook);
+    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_TRUE(saved.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvalidTimes,
+    testing::Values(InvalidTime { "24", "00", "00" }, InvalidTime { "00", "60", "00" },
+        InvalidTime { "00", "00", "60" }, InvalidTime { "", "00", "00" }, InvalidTime { "12", "", "00" },
+        InvalidTime { "12", "00", "" }, InvalidTime { "1a", "00", "00" }, InvalidTime { "-1", "00", "00" },
+        InvalidTime { " 1", "00", "00" }, InvalidTime { "12", "+5", "00" },
+        InvalidTime { "123", "00", "00" }));
+
+TEST_F(ScheduledTimerTest, APaddedBoxStaysPaddedWhenAnotherIsInvalid)
+{
+    setBoxes("9", "75", "3");
+    timer.cmdTimer_Click();
+    EXPECT_EQ(page.boxes, (std::array<std::string, 3> { "09", "75", "03" }));
+    EXPECT_EQ(page.status(), "Invalid timer time, please try again.");
+}
+
+TEST(TimeFromBoxes, TakesTheWholeDay)
+{
+    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("00", "00", "00"), QTime(0, 0, 0));
+    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("23", "59", "59"), QTime(23, 59, 59));
+    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("07", "05", "00"), QTime(7, 5, 0));
+}
+
+TEST_F(ScheduledTimerTest, DisarmingSavesNothingAndNeverFires)
+{
+    armFor("12", "00", "00");
+    timer.cmdTimer_Click();
+
+    EXPECT_FALSE(timer.armed());
+    EXPECT_FALSE(page.armedLook);
+    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_EQ(page.status(), "Timer is disabled");
+    EXPECT_EQ(saved.size(), 1u);
+
+    // A tick already on its way does nothing.
+    tickAfter(20000);
+    EXPECT_TRUE(actions.calls.empty());
+    EXPECT_EQ(page.status(), "Timer is disabled");
+}
+
+// --- when it fires -------------------------------------------------------
+
+TEST_F(ScheduledTimerTest, FiresOnceWhenTheSetSecondComesAndNeverBefore)
+{
+    page.appPath = existingFile("Editor.bin");
+    armFor("12", "00", "00");
+
+    tickUntil(QDateTime(today, QTime(11, 59, 59)));
+    EXPECT_EQ(clock.currentTime(), QTime(11, 59, 59, 5));
+    EXPECT_TRUE(actions.calls.empty());
+    EXPECT_TRUE(timer.armed());
+
+    tickAfter(std::uint64_t(page.pendingTick));
+    EXPECT_FALSE(timer.armed());
+    EXPECT_FALSE(page.armedLook);
+    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_EQ(actions.calls, std::vector<std::string> { "start " + page.appPath });
+    EXPECT_EQ(page.statuses.at(page.statuses.size() - 2), "Timer is disabled");
+    EXPECT_EQ(page.status(), "Editor is opened");
+
+    // Later ticks that were already under way find it disarmed.
+    tickAfter(1000);
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+TEST_F(ScheduledTimerTest, ATickOneAndAHalfSecondsLateStillFiresOnce)
+{
+    page.appPath = existingFile("Editor.bin");
+    armFor("12", "00", "00");
+    clock.setTime(QTime(11, 59, 59, 5));
+    timer.tmrTimer_Timer();
+    ASSERT_TRUE(actions.calls.empty());
+
+    // Due at 12:00:00.005; the thread was busy until 12:00:01.505.
+    tickAfter(2500);
+    EXPECT_EQ(actions.calls.size(), 1u);
+    EXPECT_FALSE(timer.armed());
+    tickAfter(1000);
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+TEST_F(ScheduledTimerTest, AfterASuspendPastTheSetTimeItFiresOnResume)
+{
+    page.appPath = existingFile("Editor.bin");
+    armFor("14", "30", "00");
+    tickAfter(1005);
+    // Asleep from 11:59:51 to 16:02:10 the same day.
+    clock.setTime(QTime(16, 2, 10, 300));
+    timer.tmrTimer_Timer();
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+TEST_F(ScheduledTimerTest, ATimeAlreadyPastTodayFiresTomorrowAcrossMidnight)
+{
+    page.appPath = existingFile("Editor.bin");
+    clock.setTime(QTime(23, 59, 58, 500));
+    armFor("00", "00", "01");
+    tickAfter(1000); // 23:59:59.5
+    tickAfter(1000); // 00:00:00.5
+    EXPECT_TRUE(actions.calls.empty());
+    tickAfter(1000); // 00:00:01.5
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+TEST_F(ScheduledTimerTest, ArmedOnTheSetSecondWaitsForTheNextDay)
+{
+    page.appPath = existingFile("Editor.bin");
+    clock.setTime(QTime(12, 0, 0, 300));
+    armFor("12", "00", "00");
+    tickUntil(QDateTime(today.addDays(1), QTime(11, 59, 59)));
+    EXPECT_TRUE(actions.calls.empty());
+    tickAfter(std::uint64_t(page.pendingTick));
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+TEST_F(ScheduledTimerTest, AClockSetBackWaitsForTheSetTimeAgain)
+{
+    page.appPath = existingFile("Editor.bin");
+    armFor("11", "00", "00"); // at 11:59:50, so due tomorrow
+    tickAfter(1000);
+    // The clock is put back to 10:59:58: the set time comes again today,
+    // and the jump itself fires nothing.
+    clock.setTime(QTime(10, 59, 58));
+    timer.tmrTimer_Timer();
+    EXPECT_TRUE(actions.calls.empty());
+    tickAfter(1000);
+    EXPECT_TRUE(actions.calls.empty());
+    tickAfter(1000);
+    EXPECT_EQ(actions.calls.size(), 1u);
+}
+
+// --- what it does --------------------------------------------------------
+
+struct PowerOption
+{
+    int option;
+    const char* action;
+};
+
+class PowerOptions : public ScheduledTimerTest, public testing::WithParamInterface<PowerOption>
+{
+};
+
+TEST_P(PowerOptions, OpenTheWarningWindowWithItsOwnCount)
+{
+    page.option = GetParam().option;
+    armFor("11", "59", "51");
+    tickAfter(1005);
+    EXPECT_EQ(actions.calls,
+        (std::vector<std::string> {
+            std::string("strAction ") + GetParam().action, "bolHotKeyShutdown false", "load formShutdown" }));
+    EXPECT_EQ(page.status(), "Timer is disabled");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PowerOptions, testing::Values(PowerOption { 0, "Shutdown" }, PowerOption { 1, "Reboot" }));
+
+TEST_F(ScheduledTimerTest, TheOptionIsReadWhenItFires)
+{
+    page.option = 2;
+    armFor("11", "59", "52");
+    tickAfter(1005);
+    page.option = 1;
+    tickAfter(1000);
+    EXPECT_EQ(actions.calls.front(), "strAction Reboot");
+}
+
+// Cases where firing only disarms: the option and what the path box holds.
+struct NothingToDo
+{
+    int option;
+    const char* path; // "folder" and "file" stand for an existing one
+};
+
+class NothingToDoCases : public ScheduledTimerTest, public testing::WithParamInterface<NothingToDo>
+{
+};
+
+TEST_P(NothingToDoCases, FiringOnlyDisarms)
+{
+    page.option = GetParam().option;
+    const std::string path = GetParam().path;
+    page.appPath = path == "folder" ? dir.path().toStdString()
+        : path == "file"            ? existingFile("Editor.bin")
+                                    : path;
+    armFor("11", "59", "51");
+    tickAfter(1005);
+    EXPECT_FALSE(timer.armed());
+    EXPECT_TRUE(actions.calls.empty());
+    EXPECT_EQ(page.status(), "Timer is disabled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToDoCases,
+    testing::Values(NothingToDo { 2, "Click here to selct application" }, NothingToDo { 2, "folder" },
+        NothingToDo { 2, "" }, NothingToDo { -1, "file" }));
+
+TEST_F(ScheduledTimerTest, AFailingActionIsIgnored)
+{
+    page.appPath = existingFile("Editor.bin");
+    actions.failing = { "start" };
+    armFor("11", "59", "51");
+    tickAfter(1005);
+    EXPECT_FALSE(timer.armed());
+    // A start that failed is not reported as opened.
+    EXPECT_EQ(page.status(), "Timer is disabled");
+
+    actions.failing = { "load" };
+    page.option = 0;
+    armFor("11", "59", "53");
+    tickAfter(2000);
+    EXPECT_FALSE(timer.armed());
+    EXPECT_EQ(actions.calls, (std::vector<std::string> { "strAction Shutdown", "bolHotKeyShutdown false" }));
+}
+
+// --- the path box --------------------------------------------------------
+
+TEST_F(ScheduledTimerTest, ThePathBoxPicksAnyFile)
+{
+    chooser.answer("  /home/user/notes.txt ");
+    timer.txtTimerAppPath_FocusGained();
+
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].filterName, "All Files (*.*)");
+    EXPECT_FALSE(chooser.requests()[0].executablesOnly);
+    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
+    EXPECT_EQ(page.appPath, "/home/user/notes.txt");
+    // Saved only when the timer is next armed.
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(ScheduledTimerTest, ACancelledPickKeepsThePath)
+{
+    page.appPath = "/usr/bin/editor";
+    timer.txtTimerAppPath_FocusGained();
+    EXPECT_EQ(page.appPath, "/usr/bin/editor");
+    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "timer/ScheduledTimer.h"
+
+#include "apps/PickFile.h"
+#include "apps/ProgramTitle.h"
+#include "core/DispatchTargets.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "power/PowerActionNames.h"
+#include "timer/ClockDisplays.h"
+#include "timer/TimerLogging.h"
+#include "timer/TimerPageView.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int optShutdown = 0;
+constexpr int optReboot = 1;
+constexpr int optOpenApplication = 2;
+
+std::optional<int> twoDigitNumber(const std::string& text)
+{
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+        return std::nullopt;
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+} // namespace
+
+ScheduledTimer::ScheduledTimer(Services services)
+    : m_services(std::move(services))
+{
+}
+
+std::optional<QTime> ScheduledTimer::TimeFromBoxes(
+    const std::string& hours, const std::string& minutes, const std::string& seconds)
+{
+    const auto h = twoDigitNumber(hours);
+    const auto m = twoDigitNumber(minutes);
+    const auto s = twoDigitNumber(seconds);
+    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
+        return std::nullopt;
+    return QTime(*h, *m, *s);
+}
+
+void ScheduledTimer::cmdTimer_Click()
+{
+    if (m_armed)
+        disarm();
+    else
+        arm();
+}
+
+void ScheduledTimer::arm()
+{
+    TimerPageView& page = m_services.page;
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = page.txtTimer(i);
+        if (text.size() == 1)
+            page.setTxtTimer(i, "0" + text);
+    }
+    const auto time = TimeFromBoxes(page.txtTimer(0), page.txtTimer(1), page.txtTimer(2));
+    if (!time) {
+        page.setStatus("Invalid timer time, please try again.");
+        return;
+    }
+    m_services.SaveTimerSettings();
+    page.showTimerArmed(true);
+    page.setStatus("Timer is enabled");
+    m_armed = true;
+    m_setTime = *time;
+    m_lastCheck = m_services.clock.currentDateTime();
+    qCDebug(lcTimer) << "armed for" << m_setTime.toString(QStringLiteral("HH:mm:ss"));
+    scheduleTick(m_lastCheck);
+}
+
+void ScheduledTimer::disarm()
+{
+    m_armed = false;
+    m_services.page.stopTmrTimer();
+    m_services.page.showTimerArmed(false);
+    m_services.page.setStatus("Timer is disabled");
+}
+
+void ScheduledTimer::tmrTimer_Timer()
+{
+    if (!m_armed)
+        return;
+    const QDateTime now = m_services.clock.currentDateTime();
+    if (!reached(now)) {
+        // A clock set back starts the wait again from the new time.
+        m_lastCheck = now;
+        scheduleTick(now);
+        return;
+    }
+    disarm();
+    fire();
+}
+
+bool ScheduledTimer::reached(const QDateTime& now) const
+{
+    // A late tick, or one after the machine slept, still finds the set
+    // time between the two checks; a single tick never sees it twice.
+    QDateTime due(m_lastCheck.date(), m_setTime);
+    if (due <= m_lastCheck)
+        due = QDateTime(m_lastCheck.date().addDays(1), m_setTime);
+    return due <= now;
+}
+
+void ScheduledTimer::scheduleTick(const QDateTime& now)
+{
+    m_services.page.startTmrTimer(NextSecondDelay(now.time().msec()));
+}
+
+void ScheduledTimer::fire()
+{
+    const int option = m_services.page.optTimer();
+    qCDebug(lcTimer) << "fires option" << option;
+    try {
+        if (option == optShutdown || option == optReboot) {
+            ShutdownWarning& warning = m_services.warning;
+            // The timer's two power options are the first two power actions.
+            warning.setAction(std::string(PowerActionNames[option == optShutdown ? 0 : 1]));
+            warning.setHotKeyShutdown(false);
+            warning.load();
+        } else if (option == optOpenApplication) {
+            const std::string path = m_services.page.txtTimerAppPath();
+            if (!FileExists(path))
+                return;
+            m_services.programs.startProgram(path);
+            m_services.page.setStatus(ProgramTitleFromPath(path) + " is opened");
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcTimer) << "the timer's action failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcTimer) << "the timer's action failed";
+    }
+}
+
+void ScheduledTimer::txtTimerAppPath_FocusGained()
+{
+    m_services.page.focusCmdTimer();
+    const std::string path = PickFile(m_services.files, true);
+    m_services.page.showTimerAppPathNormal();
+    if (!path.empty())
+        m_services.page.setTxtTimerAppPath(path);
+}
