@@ -183,12 +183,14 @@ private slots:
         QCOMPARE(rig.form.statusText(), QStringLiteral("Editor"));
     }
 
-    void aDriveFoundLeavesTheCrossHidden()
+    void aDriveFoundLeavesTheCrossHiddenAndIsKeptForTheCdActions()
     {
         FormMainRig rig;
+        QCOMPARE(rig.form.cdDrive(), std::string());
         rig.settings.onLoad = [](SettingsPages& pages) { pages.showCDDrive("/dev/sr0"); };
         rig.loadExisting();
         QVERIFY(!rig.form.cdDriveMissing());
+        QCOMPARE(rig.form.cdDrive(), std::string("/dev/sr0"));
     }
 
     void theWindowFontResolvesToAMetricCompatibleFace()
