@@ -26,7 +26,9 @@
 #include "platform/QtTrayIcon.h"
 #include "platform/linux/FlockSingleInstance.h"
 #include "platform/linux/PulseSoundDevices.h"
+#include "platform/linux/SocketInstanceChannel.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/X11WindowHints.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
@@ -39,9 +41,11 @@ struct Application::Parts
     // Platform services
     QtMessageBox messageBox;
     QtScreenSize screen;
+    X11WindowHints windowHints;
     QtPacer pacer;
     FlockSingleInstance instance { FlockSingleInstance::defaultLockPath() };
-    QtTrayIcon tray { QIcon(Pictures::windowIcon()) };
+    SocketInstanceChannel laterStarts { SocketInstanceChannel::pathBeside(FlockSingleInstance::defaultLockPath()) };
+    QtTrayIcon tray { Pictures::applicationIcon() };
     PulseSoundDevices sound;
     SystemClock clock;
     std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
@@ -55,13 +59,13 @@ struct Application::Parts
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart, messageBox };
+    SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart };
 
     // The main window, its savers and the hotkey dispatch
-    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, pacer, sound,
+    FormMain form { FormMain::Services { instance, settingsPhase, messageBox, tray, screen, windowHints, pacer, sound,
         clock, [] { QCoreApplication::exit(0); } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
-    HotkeyAsker hotkeyAsker { screen, pacer };
+    HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     UnavailableActions unavailable;
     DesktopProgramStarter programs;
@@ -106,12 +110,17 @@ int Application::run()
 {
     switch (m_parts->form.Form_Load()) {
     case FormMain::LoadResult::AnotherCopy:
+        // The user looks for the program: the running copy shows itself.
+        if (!m_parts->laterStarts.askToShow())
+            qCWarning(lcCore) << "the running copy did not answer";
         return 0;
     case FormMain::LoadResult::NoSettingsFile:
         return 1;
     case FormMain::LoadResult::Running:
         break;
     }
+    FormMain& form = m_parts->form;
+    m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).
     QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });

@@ -31,6 +31,7 @@ class StartupSettings;
 class TimerPage;
 class TrayIcon;
 class VolumePage;
+class WindowHints;
 class ZoomAnimation;
 
 // The main window: start-up, the zoom in and out, the notification icon,
@@ -52,6 +53,7 @@ public:
         MessageBox& messageBox;
         TrayIcon& tray;
         const ScreenSize& screen;
+        WindowHints& windowHints;
         Pacer& pacer;
         const SoundDevices& sound;
         const Clock& clock;
@@ -78,6 +80,9 @@ public:
     bool firstRun() const { return m_firstRun; }
 
     void ShowMainWindow(bool show) override;
+    // A later start of the program asks for the window: zoom it open when
+    // hidden, else raise it.
+    void showForLaterStart();
     void SetTrayIcon(bool add);
     // The notification icon's callback with its mouse message.
     void TrayCallback(int mouseMessage);
