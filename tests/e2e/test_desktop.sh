@@ -71,6 +71,9 @@ move $((wx + 250)) $((wy + 310))                        # the status line
 until_true 10 tab_colour_is 0 "$normal_tab" || fail "the tab picked before stayed black"
 until_true 10 pixel_is $((wx + exit_face_x)) $((wy + exit_face_y)) "$normal_button" ||
   fail "Exit stayed lit"
+# The window with the Shutdown page, for the README (docs/screenshot.png).
+mkdir -p "${TALLOWICK_ARTIFACTS:-$e2e_work}"
+import -window root -crop "442x333+$wx+$wy" "${TALLOWICK_ARTIFACTS:-$e2e_work}/screenshot.png"
 
 # --- a hotkey box shows no cursor after the dialog ---------------------------
 box_x=$((wx + 340)) box_y=$((wy + 90))                   # txtShutdown(0)
