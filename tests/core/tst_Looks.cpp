@@ -6,7 +6,9 @@
 #include "core/Pictures.h"
 #include "hotkeys/formSelectHotkey.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -132,6 +134,26 @@ private slots:
             const QImage expected = picture.toImage().convertToFormat(QImage::Format_RGB32);
             const QRect at = inGrab(QRect(label->pos(), picture.deviceIndependentSize().toSize()), page);
             QCOMPARE(page.copy(at).convertToFormat(QImage::Format_RGB32), expected);
+        }
+    }
+
+    // The application list is flat dark blue, not a raised gradient, and
+    // both lists drop down in the skin's black.
+    void dropDownListsAreFlatInTheSkinsColours()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.ShowMainWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+        rig.form.TabButton1_Click(2);
+        QComboBox* apps = rig.form.appsPage().comboApp;
+        const QImage grab = apps->grab().toImage();
+        const int x = qRound(4 * grab.devicePixelRatio());
+        for (int y = qRound(2 * grab.devicePixelRatio()); y < grab.height() - 2 * grab.devicePixelRatio(); ++y)
+            QCOMPARE(grab.pixelColor(x, y), QColor(0, 0, 128));
+        for (QComboBox* list : { apps, rig.form.volumePage().comboColors[0] }) {
+            QCOMPARE(list->view()->palette().color(QPalette::Base), QColor(Qt::black));
+            QCOMPARE(list->view()->palette().color(QPalette::Text), QColor(Qt::white));
         }
     }
 
