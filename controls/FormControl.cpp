@@ -153,10 +153,23 @@ void FormControl::AlwaysOnTop()
     m_onTop = !m_onTop;
 }
 
-void FormControl::startDrag()
+void FormControl::startDrag(const QMouseEvent& press)
 {
     MouseCapture::forApplication().release();
-    m_windowOps.startMove(*window());
+    // The window follows the pointer while the button stays down. The
+    // program moves it itself: a move handed to the window manager can
+    // start after a quick click has already ended and then follow a
+    // pointer with no button held.
+    m_drag.press(press.globalPosition().toPoint(), window()->pos());
+}
+
+void FormControl::dragMoved(const QMouseEvent& move)
+{
+    // Queued events may still say a button is held after it was let go:
+    // the display server's word counts.
+    const bool held = move.buttons() != Qt::NoButton && m_windowOps.buttonHeld();
+    if (const std::optional<QPoint> topLeft = m_drag.move(move.globalPosition().toPoint(), held))
+        m_windowOps.moveWindow(*window(), *topLeft);
 }
 
 void FormControl::imagePressed(QObject* image)
@@ -183,15 +196,23 @@ bool FormControl::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool release = type == QEvent::MouseButtonRelease;
+    const bool dragSource = watched == m_titleBar || watched == m_captionLabel;
+    if (type == QEvent::MouseMove && dragSource && m_drag.active()) {
+        dragMoved(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
     if (!press && !release)
         return false;
-    const bool rightButton = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-    if (watched == m_titleBar) {
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    const bool rightButton = mouse.button() == Qt::RightButton;
+    if (dragSource && release) {
+        m_drag.release();
+    } else if (watched == m_titleBar) {
         if (press)
-            startDrag();
+            startDrag(mouse);
     } else if (watched == m_captionLabel) {
         if (press && !rightButton)
-            startDrag();
+            startDrag(mouse);
     } else if (watched == m_alwaysOnTopImage) {
         if (release)
             AlwaysOnTop();

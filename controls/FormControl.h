@@ -1,12 +1,14 @@
 #pragma once
 
 #include "controls/UserControl.h"
+#include "controls/WindowDrag.h"
 
 #include <QPointF>
 
 #include <memory>
 
 class QLabel;
+class QMouseEvent;
 class WindowOps;
 
 // The title bar of every borderless window: a light-blue bar with a centred
@@ -58,7 +60,8 @@ private:
     void layoutElements();
     void setCaptionText(const QString& text);
     void place(QLabel* image, QPointF& position, QPointF to);
-    void startDrag();
+    void startDrag(const QMouseEvent& press);
+    void dragMoved(const QMouseEvent& move);
     void imagePressed(QObject* image);
     void imageReleased(QObject* image);
 
@@ -73,6 +76,7 @@ private:
     bool m_systrayButton = false;
     bool m_alwaysOnTopButton = false;
     bool m_onTop = false;
+    WindowDrag m_drag;
     QPointF m_alwaysOnTopPos;
     QPointF m_rightArrowPos;
     QPointF m_crossPos;

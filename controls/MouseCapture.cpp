@@ -1,6 +1,7 @@
 #include "controls/MouseCapture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -33,19 +34,29 @@ void MouseCapture::setCaptured(QWidget* holder, bool captured)
 {
     if (captured)
         capture(holder);
-    else
+    else if (holds(holder))
         release();
 }
 
 bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
 {
     // Movements reach the program's windows before any widget sees them.
-    if (event->type() != QEvent::MouseMove || m_holder == nullptr || !watched->isWindowType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseMove && type != QEvent::Leave) || m_holder == nullptr || !watched->isWindowType())
         return false;
-    const auto* move = static_cast<QMouseEvent*>(event);
     // An open popup (a combo box's list, a context menu) takes the pointer
     // for itself, as it does from any grab of the program's own.
-    if (move->buttons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr)
+    if (QApplication::activePopupWidget() != nullptr)
+        return false;
+    if (type == QEvent::Leave) {
+        // The pointer left a window, maybe faster than any movement could
+        // be reported: the holder sees where it went.
+        if (m_holder->isVisible())
+            redirect(QCursor::pos(), Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        return false;
+    }
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (move->buttons() != Qt::NoButton)
         return false;
     // A control whose window was hidden (a dialog closed from a Click
     // handler) cannot see the pointer leave; it must not keep the capture.
@@ -53,9 +64,13 @@ bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
         release();
         return false;
     }
-    const QPointF global = move->globalPosition();
-    QMouseEvent redirected(QEvent::MouseMove, m_holder->mapFromGlobal(global), global, Qt::NoButton,
-        Qt::NoButton, move->modifiers(), move->pointingDevice());
-    QCoreApplication::sendEvent(m_holder, &redirected);
+    redirect(move->globalPosition(), move->modifiers(), move->pointingDevice());
     return true;
+}
+
+void MouseCapture::redirect(QPointF global, Qt::KeyboardModifiers modifiers, const QPointingDevice* device)
+{
+    QMouseEvent redirected(QEvent::MouseMove, m_holder->mapFromGlobal(global), global, Qt::NoButton,
+        Qt::NoButton, modifiers, device);
+    QCoreApplication::sendEvent(m_holder, &redirected);
 }

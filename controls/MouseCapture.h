@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+
+class QPointingDevice;
 
 class QWidget;
 
@@ -12,8 +15,10 @@ class QWidget;
 // pointer is. Presses and releases still go to the widget under the pointer
 // (and moves with a button held to the widget pressed), so a click on another
 // control is never swallowed by a control that still holds the capture, and a
-// hidden holder loses the capture at the next movement. An open popup gets
-// its movements as usual.
+// hidden holder loses the capture at the next movement. When the pointer
+// leaves one of the program's windows the holder gets a movement to where
+// the pointer went, so it sees the pointer outside although no movement
+// over a window reports it. An open popup gets its movements as usual.
 class MouseCapture : public QObject
 {
     Q_OBJECT
@@ -23,7 +28,8 @@ public:
 
     void capture(QWidget* holder);
     void release();
-    // Capture to the holder, or release whichever widget holds it.
+    // Capture to the holder, or release the capture if the holder still
+    // has it: a control giving back its capture never ends another's.
     void setCaptured(QWidget* holder, bool captured);
     bool holds(const QWidget* widget) const { return widget != nullptr && m_holder == widget; }
     QWidget* holder() const { return m_holder; }
@@ -33,6 +39,7 @@ protected:
 
 private:
     explicit MouseCapture(QObject* application);
+    void redirect(QPointF global, Qt::KeyboardModifiers modifiers, const QPointingDevice* device);
 
     QPointer<QWidget> m_holder;
 };

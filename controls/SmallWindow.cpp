@@ -1,6 +1,7 @@
 #include "controls/SmallWindow.h"
 
 #include "controls/FormControl.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/Twips.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ void dressSmallWindow(
     back.setColor(QPalette::Window, Qt::black);
     window.setPalette(back);
     window.setAutoFillBackground(true);
-    window.resize(Twips::toPixels(width), Twips::toPixels(height));
+    SkinnedWindow::resize(window, QSize(Twips::toPixels(width), Twips::toPixels(height)));
     titleBar.setCaption(QStringLiteral("Tallowick v1.0"));
     titleBar.Move(0, 0, width, 345);
 }

@@ -146,9 +146,14 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         // Coming back to the window keeps the field's state; the focus that
         // a window gives its first field when it opens counts as received.
         const auto* focus = static_cast<QFocusEvent*>(event);
-        if (!fromPopup(focus) && !(focus->reason() == Qt::ActiveWindowFocusReason && m_logic.focused()))
-            m_logic.innerFocusIn();
-        return false;
+        if (fromPopup(focus) || (focus->reason() == Qt::ActiveWindowFocusReason && m_logic.focused()))
+            return false;
+        // The inner box takes the focus (and starts its text cursor) before
+        // the handlers run, so that a handler moving the focus on stops the
+        // cursor again instead of leaving it blinking behind.
+        static_cast<QObject*>(m_inner)->event(event);
+        m_logic.innerFocusIn();
+        return true;
     }
     case QEvent::FocusOut: {
         // Leaving the window is not a move of the focus to another field.

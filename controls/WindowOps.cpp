@@ -1,12 +1,19 @@
 #include "controls/WindowOps.h"
 
+#include "platform/PointerButtons.h"
+
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
 
-void QtWindowOps::startMove(QWidget& window)
+void QtWindowOps::moveWindow(QWidget& window, QPoint topLeft)
 {
-    if (QWindow* handle = window.windowHandle())
-        handle->startSystemMove();
+    window.move(topLeft);
+}
+
+bool QtWindowOps::buttonHeld() const
+{
+    return PointerButtonHeld();
 }
 
 void QtWindowOps::setTopmost(QWidget& window, bool topmost)

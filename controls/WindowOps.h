@@ -2,19 +2,24 @@
 
 class QWidget;
 
-// What the title bar does to the window that holds it: let the window
-// manager move it with the pointer, and switch its topmost state.
+class QPoint;
+
+// What the title bar does to the window that holds it: move it (to a
+// top-left corner in global pixels), and switch its topmost state; and
+// whether a mouse button is really down now.
 class WindowOps
 {
 public:
     virtual ~WindowOps() = default;
-    virtual void startMove(QWidget& window) = 0;
+    virtual void moveWindow(QWidget& window, QPoint topLeft) = 0;
     virtual void setTopmost(QWidget& window, bool topmost) = 0;
+    virtual bool buttonHeld() const = 0;
 };
 
 class QtWindowOps final : public WindowOps
 {
 public:
-    void startMove(QWidget& window) override;
+    void moveWindow(QWidget& window, QPoint topLeft) override;
     void setTopmost(QWidget& window, bool topmost) override;
+    bool buttonHeld() const override;
 };

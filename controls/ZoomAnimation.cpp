@@ -1,5 +1,6 @@
 #include "controls/ZoomAnimation.h"
 
+#include "controls/SkinnedWindow.h"
 #include "controls/Twips.h"
 #include "platform/Pacer.h"
 #include "platform/ScreenSize.h"
@@ -18,11 +19,12 @@ ZoomAnimation::ZoomAnimation(
 }
 
 ZoomRect ZoomAnimation::step(
-    QSize screenPixels, double presentWidth, double presentHeight, int fullWidth, double fullHeight, int a)
+    QRect area, double presentWidth, double presentHeight, int fullWidth, double fullHeight, int a)
 {
-    // The centre is taken at a fixed 15 twips per pixel.
-    const double centreX = screenPixels.width() / 2.0 * Twips::perPixel;
-    const double centreY = screenPixels.height() / 2.0 * Twips::perPixel;
+    // The centre of the area where windows open, at a fixed 15 twips per
+    // pixel.
+    const double centreX = (area.x() + area.width() / 2.0) * Twips::perPixel;
+    const double centreY = (area.y() + area.height() / 2.0) * Twips::perPixel;
     return {
         centreX - presentWidth / 2,
         centreY - presentHeight / 2,
@@ -31,18 +33,18 @@ ZoomRect ZoomAnimation::step(
     };
 }
 
-void ZoomAnimation::moveToStep(QSize screenPixels, int a)
+void ZoomAnimation::moveToStep(QRect area, int a)
 {
-    const ZoomRect r = step(screenPixels, Twips::fromPixels(m_window.width()),
-        Twips::fromPixels(m_window.height()), m_fullWidth, m_fullHeight, a);
-    m_window.setGeometry(
-        Twips::toPixels(r.left), Twips::toPixels(r.top), Twips::toPixels(r.width), Twips::toPixels(r.height));
+    const ZoomRect r = step(
+        area, Twips::fromPixels(m_window.width()), Twips::fromPixels(m_window.height()), m_fullWidth, m_fullHeight, a);
+    SkinnedWindow::setGeometry(m_window,
+        QRect(Twips::toPixels(r.left), Twips::toPixels(r.top), Twips::toPixels(r.width), Twips::toPixels(r.height)));
     resized();
 }
 
 void ZoomAnimation::setFullSize()
 {
-    m_window.resize(Twips::toPixels(m_fullWidth), Twips::toPixels(m_fullHeight));
+    SkinnedWindow::resize(m_window, QSize(Twips::toPixels(m_fullWidth), Twips::toPixels(m_fullHeight)));
 }
 
 void ZoomAnimation::resized()
@@ -54,10 +56,10 @@ void ZoomAnimation::resized()
 void ZoomAnimation::show()
 {
     const int run = ++m_lastRun;
-    const QSize screen = m_screen.pixels(m_window);
+    const QRect area = m_screen.area(m_window);
     setFullSize();
     for (int a = 1; a <= steps; ++a) {
-        moveToStep(screen, a);
+        moveToStep(area, a);
         if (a >= 2 && !m_window.isVisible()) {
             if (m_params.reveal == Reveal::VisibleWithFocus) {
                 m_window.setVisible(true);
@@ -77,9 +79,9 @@ void ZoomAnimation::show()
 void ZoomAnimation::hide()
 {
     const int run = ++m_lastRun;
-    const QSize screen = m_screen.pixels(m_window);
+    const QRect area = m_screen.area(m_window);
     for (int a = steps; a >= 1; --a) {
-        moveToStep(screen, a);
+        moveToStep(area, a);
         if (a == 1)
             m_window.hide();
         m_pacer.pause(m_params.hidePauseMs);

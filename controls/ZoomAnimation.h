@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QRect>
 
 #include <functional>
 
@@ -17,7 +17,8 @@ struct ZoomRect
     double height = 0;
 };
 
-// Opens and closes a window in 20 steps about the screen centre. Each step
+// Opens and closes a window in 20 steps about the centre of the primary
+// screen's free area. Each step
 // centres on the size the window had before that step, so a finished show
 // sits 19/40 of the full size left of and above the centre rather than
 // exactly centred, and a finished hide leaves the window where its last
@@ -59,12 +60,13 @@ public:
     // afterwards runs in full.
     void stop() { m_stopBelow = m_lastRun + 1; }
 
-    // Step a (1..20) of either direction, from the window's present size.
-    static ZoomRect step(QSize screenPixels, double presentWidth, double presentHeight, int fullWidth,
-        double fullHeight, int a);
+    // Step a (1..20) of either direction, from the window's present size,
+    // about the centre of the area where windows open (global pixels).
+    static ZoomRect step(
+        QRect area, double presentWidth, double presentHeight, int fullWidth, double fullHeight, int a);
 
 private:
-    void moveToStep(QSize screenPixels, int a);
+    void moveToStep(QRect area, int a);
     void setFullSize();
     void resized();
     bool stopped(int run) const { return run < m_stopBelow; }

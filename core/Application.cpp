@@ -37,6 +37,8 @@
 #include "platform/linux/SystemClock.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
+#include "platform/linux/SocketInstanceChannel.h"
+#include "platform/linux/X11WindowHints.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
@@ -55,9 +57,11 @@ struct Application::Parts
     // Platform services
     QtMessageBox messageBox;
     QtScreenSize screen;
+    X11WindowHints windowHints;
     QtPacer pacer;
     FlockSingleInstance instance { FlockSingleInstance::defaultLockPath() };
-    QtTrayIcon tray { QIcon(Pictures::windowIcon()) };
+    SocketInstanceChannel laterStarts { SocketInstanceChannel::pathBeside(FlockSingleInstance::defaultLockPath()) };
+    QtTrayIcon tray { Pictures::applicationIcon() };
     QtPointerScreen pointerScreen;
     PulseMixer mixer;
     SystemClock clock;
@@ -74,17 +78,17 @@ struct Application::Parts
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, messageBox };
+    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };
 
     // The main window, its savers and the hotkey dispatch
     // Ending the program drops a running warning without its action.
     FormMain form { FormMain::Services {
-        instance, settingsPhase, messageBox, tray, screen, pacer, mixer, clock, [this] {
+        instance, settingsPhase, messageBox, tray, screen, windowHints, pacer, mixer, clock, [this] {
             warning.cancel();
             QCoreApplication::exit(0);
         } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
-    HotkeyAsker hotkeyAsker { screen, pacer };
+    HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeColourLists volumeColours { form.volumePage().comboColors, form.volumePage().lblVolumeColor };
     VolumeControl volume { mixer };
@@ -163,12 +167,17 @@ int Application::run()
 {
     switch (m_parts->form.Form_Load()) {
     case FormMain::LoadResult::AnotherCopy:
+        // The user looks for the program: the running copy shows itself.
+        if (!m_parts->laterStarts.askToShow())
+            qCWarning(lcCore) << "the running copy did not answer";
         return 0;
     case FormMain::LoadResult::NoSettingsFile:
         return 1;
     case FormMain::LoadResult::Running:
         break;
     }
+    FormMain& form = m_parts->form;
+    m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).
     QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });

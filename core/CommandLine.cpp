@@ -1,46 +1,125 @@
 #include "core/CommandLine.h"
 
+#include <array>
+
 namespace {
 
-const char* const usage = "Usage: tallowick [--help | --version]\n"
+const char* const usage = "Usage: tallowick [OPTION]\n"
+                          "Put system actions on global keyboard hotkeys.\n"
                           "\n"
-                          "Tallowick puts system actions on global keyboard hotkeys. It starts hidden\n"
-                          "(the first start shows its window); press Win + Q to show or hide it.\n"
+                          "Tallowick starts hidden (the first start shows its window); press Win + Q to\n"
+                          "show or hide it. Starting it again while it runs shows the running copy.\n"
                           "Its settings live in $XDG_CONFIG_HOME/tallowick/Tallowick.ini.\n"
+                          "It needs an X11 display.\n"
                           "\n"
-                          "  --help     show this text and exit\n"
-                          "  --version  show the version and exit\n";
+                          "  -h, --help     display this help and exit\n"
+                          "      --version  output version information and exit\n"
+                          "\n"
+                          "Home page: <https://tallowick.example.org/>\n";
 
-bool set(const char* value)
+const char* const version = "Tallowick 1.0\n"
+                            "Copyright (C) 2024 The Tallowick developers.\n"
+                            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n";
+
+const char* const tryHelp = "Try 'tallowick --help' for more information.\n";
+
+CommandLine refuse(const std::string& problem)
 {
-    return value && *value;
+    return { CommandLine::Action::Refuse, "tallowick: " + problem + "\n" + tryHelp, 2 };
+}
+
+struct LongOption
+{
+    const char* name;
+    CommandLine::Action action;
+};
+constexpr std::array<LongOption, 2> longOptions { {
+    { "help", CommandLine::Action::PrintHelp },
+    { "version", CommandLine::Action::PrintVersion },
+} };
+
+CommandLine print(CommandLine::Action action)
+{
+    return { action, action == CommandLine::Action::PrintHelp ? usage : version, 0 };
+}
+
+// "--name" or an unambiguous start of one; "--name=value" is refused.
+CommandLine longOption(const std::string& argument)
+{
+    const std::string body = argument.substr(2);
+    const std::string name = body.substr(0, body.find('='));
+    const LongOption* found = nullptr;
+    int matches = 0;
+    for (const LongOption& option : longOptions) {
+        const std::string full = option.name;
+        if (full == name) {
+            found = &option;
+            matches = 1;
+            break;
+        }
+        if (full.compare(0, name.size(), name) == 0) {
+            found = &option;
+            ++matches;
+        }
+    }
+    if (matches == 0)
+        return refuse("unrecognized option '" + argument + "'");
+    if (matches > 1)
+        return refuse("option '" + argument + "' is ambiguous");
+    if (name.size() != body.size())
+        return refuse("option '--" + std::string(found->name) + "' doesn't allow an argument");
+    return print(found->action);
 }
 
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() <= 1)
-        return {};
-    if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h"))
-        return { CommandLine::Action::PrintHelp, usage, 0 };
-    if (arguments.size() == 2 && arguments[1] == "--version")
-        return { CommandLine::Action::PrintVersion, "Tallowick 1.0\n", 0 };
-    return { CommandLine::Action::Refuse, "tallowick: unknown option '" + arguments[1] + "'\n\n" + usage, 2 };
+    // Options count wherever they stand before "--", as getopt permutes
+    // them; an operand is refused only when no option ended the parse.
+    bool optionsEnded = false;
+    const std::string* operand = nullptr;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
+            return longOption(argument);
+        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            // Short options may be grouped; -h is the only one.
+            if (argument[1] != 'h')
+                return refuse(std::string("invalid option -- '") + argument[1] + "'");
+            return print(CommandLine::Action::PrintHelp);
+        } else if (!operand) {
+            operand = &argument;
+        }
+    }
+    if (operand)
+        return refuse("extra operand '" + *operand + "'");
+    return {};
 }
 
-bool DisplayAvailable(const char* display, const char* waylandDisplay, const char* qtPlatform)
+bool WriteAll(std::FILE* stream, const std::string& text)
 {
-    return set(display) || set(waylandDisplay) || set(qtPlatform);
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+bool XDisplayNamed(const char* display)
+{
+    return display && *display;
 }
 
 std::string NoDisplayMessage(const std::string& programPath, const std::string& display)
 {
     const std::string problem = display.empty()
-        ? "Tallowick needs a graphical display, and none is set (DISPLAY is empty).\n"
-        : "Tallowick cannot open the display " + display + ".\n";
+        ? "Tallowick needs an X11 display, and none is set (DISPLAY is empty).\n"
+        : "Tallowick cannot open the X11 display " + display + ".\n";
     return problem
-        + "To start it on a virtual X display:\n"
+        + "In a Wayland session it runs through XWayland, which sets DISPLAY.\n"
+          "To start it on a virtual X display:\n"
           "  Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp &\n"
           "  DISPLAY=:99 "
         + programPath + "\n";

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-// The program's only options are --help and --version; configuration is
-// the settings file alone.
+// The program's only options are --help and --version, read as GNU programs
+// read theirs: a long option may be shortened while it stays unambiguous,
+// the first of them wins, and anything else is refused with one line and a
+// pointer to --help. Configuration is the settings file alone.
 struct CommandLine
 {
     enum class Action {
@@ -20,9 +23,13 @@ struct CommandLine
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// Whether a display can be reached: an X or Wayland display is named, or Qt
-// was told which platform to use. Without one a Qt program aborts.
-bool DisplayAvailable(const char* display, const char* waylandDisplay, const char* qtPlatform);
+// Writes the text and flushes; false when any of it could not be written
+// (a full disk, a closed pipe).
+bool WriteAll(std::FILE* stream, const std::string& text);
+
+// Whether an X display is named. Tallowick runs on X11 only (its hotkeys
+// and windows need it), also in a Wayland session, through XWayland.
+bool XDisplayNamed(const char* display);
 
 // The message for a start without a usable display (none named, or the
 // named one cannot be opened), with how to use a virtual one.

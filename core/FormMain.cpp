@@ -3,6 +3,7 @@
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
 #include "controls/Shape.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/TabButton.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -49,7 +50,7 @@ void setBackColour(QWidget* widget, QColor colour)
 } // namespace
 
 FormMain::FormMain(Services services)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+    : QWidget(nullptr, SkinnedWindow::flags(SkinnedWindow::Focus::Takes))
     , m_services(std::move(services))
 {
     buildWindow();
@@ -60,7 +61,7 @@ FormMain::~FormMain() = default;
 void FormMain::buildWindow()
 {
     setWindowTitle(QStringLiteral("Tallowick"));
-    setWindowIcon(Pictures::windowIcon());
+    setWindowIcon(Pictures::applicationIcon());
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(9);
     setFont(arial);
@@ -73,7 +74,8 @@ void FormMain::buildWindow()
     palette.setColor(QPalette::ButtonText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(Twips::toPixels(12000), Twips::toPixels(9000));
+    SkinnedWindow::setUp(*this, SkinnedWindow::Focus::Takes, m_services.windowHints);
+    SkinnedWindow::resize(*this, QSize(Twips::toPixels(12000), Twips::toPixels(9000)));
 
     auto* banner = new Shape(this, Shape::Kind::Rectangle, QColor(0, 0, 128), 1, QColor(0, 0, 192));
     place(banner, 30, 375, 6555, 570);
@@ -88,8 +90,8 @@ void FormMain::buildWindow()
 
     buildTabColumn();
 
-    m_welcome[0] = image(this, Pictures::welcome(), 3120, 1920, 1965, 855);
-    m_welcome[1] = image(this, Pictures::welcomeBanner(), 2520, 2837, 3360, 345);
+    m_welcome[0] = image(this, Pictures::welcome(devicePixelRatioF()), 3120, 1920, 1965, 855);
+    m_welcome[1] = image(this, Pictures::welcomeBanner(devicePixelRatioF()), 2520, 2837, 3360, 345);
 
     m_volume = new VolumePage(this);
     m_shutdown = new ShutdownPage(this);
@@ -150,7 +152,7 @@ FormMain::LoadResult FormMain::Form_Load()
     m_titleBar->AlwaysOnTop();
 
     // 3. The window's own size; the outline just inside its edge.
-    setGeometry(0, 0, Twips::toPixels(designWidth), Twips::toPixels(designHeight));
+    SkinnedWindow::setGeometry(*this, QRect(0, 0, Twips::toPixels(designWidth), Twips::toPixels(designHeight)));
     place(m_shape1, 15, 15, Twips::fromPixels(width()) - 30, Twips::fromPixels(height()) - 30);
     m_titleBar->setWidth(Twips::fromPixels(width()));
 
@@ -205,6 +207,16 @@ void FormMain::ShowMainWindow(bool show)
     else
         m_zoom->hide();
     SetTrayIcon(optStartupMinimizeToTray());
+}
+
+void FormMain::showForLaterStart()
+{
+    if (!isVisible()) {
+        ShowMainWindow(true);
+        return;
+    }
+    raise();
+    activateWindow();
 }
 
 void FormMain::SetTrayIcon(bool add)

@@ -33,6 +33,7 @@ class StartupSettings;
 class TimerPage;
 class TrayIcon;
 class VolumePage;
+class WindowHints;
 class ZoomAnimation;
 
 // The main window: start-up, the zoom in and out, the notification icon,
@@ -56,6 +57,7 @@ public:
         MessageBox& messageBox;
         TrayIcon& tray;
         const ScreenSize& screen;
+        WindowHints& windowHints;
         Pacer& pacer;
         const SoundDevices& sound;
         const Clock& clock;
@@ -82,6 +84,9 @@ public:
     bool firstRun() const { return m_firstRun; }
 
     void ShowMainWindow(bool show) override;
+    // A later start of the program asks for the window: zoom it open when
+    // hidden, else raise it.
+    void showForLaterStart();
     void SetTrayIcon(bool add);
     // The notification icon's callback with its mouse message.
     void TrayCallback(int mouseMessage);

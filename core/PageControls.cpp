@@ -1,29 +1,13 @@
 #include "core/PageControls.h"
 
 #include "controls/CommandButton.h"
+#include "controls/SkinLook.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-
-namespace {
-
-// Check marks in the window's own colours: the style draws their outline a
-// shade darker than the window colour, which is grey here rather than the
-// page's black, on a black field.
-void checkMarkColours(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, QColor(128, 128, 255));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-}
-
-} // namespace
 
 namespace PageControls {
 
@@ -57,7 +41,7 @@ template <typename Mark>
 Mark* markControl(QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* mark = new Mark(text, parent);
-    checkMarkColours(mark);
+    SkinLook::markColours(mark);
     place(mark, left, top, width, height);
     return mark;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/CommandButton.h"
 #include "controls/Shape.h"
+#include "controls/SkinComboBox.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "core/PageControls.h"
@@ -20,10 +21,10 @@ namespace {
 
 const QColor grey(128, 128, 128);
 
-QComboBox* dropDownList(QWidget* parent, double left, double top, double width, double height)
+QComboBox* dropDownList(
+    QWidget* parent, double left, double top, double width, double height, const QColor& back = Qt::black)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(false);
+    auto* combo = new SkinComboBox(parent, back);
     place(combo, left, top, width, height);
     return combo;
 }
@@ -86,7 +87,7 @@ ShutdownPage::ShutdownPage(QWidget* parent)
         QStringLiteral("Logoff : "), QStringLiteral("Standby : ") };
     for (int i = 0; i < 4; ++i) {
         const double y = 120 + i * 600;
-        imgShutdown[size_t(i)] = image(this, Pictures::powerAction(i), 480, y, 480, 480);
+        imgShutdown[size_t(i)] = image(this, Pictures::powerAction(i, devicePixelRatioF()), 480, y, 480, 480);
         label(this, actions[i], 1200, y + 135);
         txtShutdown[size_t(i)] = textBox(this, QString(), 2400, y + 75, 2055);
     }
@@ -106,8 +107,7 @@ AppsPage::AppsPage(QWidget* parent)
     lstAppPath->hide();
     lstAppKey->hide();
     picAppIcon = image(this, QPixmap(), 800, 280, 480, 480);
-    comboApp = dropDownList(this, 1800, 360, 2055, 345);
-    comboApp->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(0, 0, 128); color: white; }"));
+    comboApp = dropDownList(this, 1800, 360, 2055, 345, QColor(0, 0, 128));
     label(this, QStringLiteral("File Path : "), 530, 1110);
     txtAppPath = textBox(this, QString(), 1440, 1080, 3135);
     txtAppPath->setEnabled(false);
@@ -124,8 +124,8 @@ AppsPage::AppsPage(QWidget* parent)
 CDPage::CDPage(QWidget* parent)
     : Page(parent)
 {
-    imgCDDrive[0] = image(this, Pictures::cdDrive(), 720, 120, 480, 480);
-    imgCDDrive[1] = image(this, Pictures::redCross(), 720, 120, 480, 480);
+    imgCDDrive[0] = image(this, Pictures::cdDrive(devicePixelRatioF()), 720, 120, 480, 480);
+    imgCDDrive[1] = image(this, Pictures::redCross(devicePixelRatioF()), 720, 120, 480, 480);
     imgCDDrive[1]->hide();
     lblCDDrive = label(this, QStringLiteral("Your CD-ROM Drive is : "), 1440, 270);
     const QString captions[] = { QStringLiteral("Eject CD Tray : "), QStringLiteral("Close CD Tray : "),
@@ -147,9 +147,9 @@ TimerPage::TimerPage(QWidget* parent)
     place(frameTime, 1800, 140, 1695, 255);
     const double digitLefts[] = { 0, 200, 570, 770, 1150, 1350 };
     for (int i = 0; i < 6; ++i)
-        imgTime[size_t(i)] = image(frameTime, Pictures::digit(0), digitLefts[i], 0, 195, 255);
-    imgTime[6] = image(frameTime, Pictures::colon(), 430, 0, 105, 255);
-    imgTime[7] = image(frameTime, Pictures::colon(), 1000, 0, 105, 255);
+        imgTime[size_t(i)] = image(frameTime, Pictures::digit(0, devicePixelRatioF()), digitLefts[i], 0, 195, 255);
+    imgTime[6] = image(frameTime, Pictures::colon(devicePixelRatioF()), 430, 0, 105, 255);
+    imgTime[7] = image(frameTime, Pictures::colon(devicePixelRatioF()), 1000, 0, 105, 255);
 
     label(this, QStringLiteral("Timer at : "), 720, 645);
     const double boxLefts[] = { 1800, 2375, 2935 };
@@ -163,12 +163,12 @@ TimerPage::TimerPage(QWidget* parent)
     optTimer[0] = optionButton(this, QStringLiteral("Shutdown"), 840, 1440, 1575, 255);
     optTimer[1] = optionButton(this, QStringLiteral("Reboot"), 3000, 1440, 1575, 255);
     optTimer[2] = optionButton(this, QStringLiteral("Open application"), 1680, 1800, 2055, 255);
-    imgTimerAppPath = image(this, Pictures::application(), 600, 2145, 480, 480);
+    imgTimerAppPath = image(this, Pictures::application(devicePixelRatioF()), 600, 2145, 480, 480);
     txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375);
     cmdTimer = commandButton(this, QStringLiteral("Enable Timer"), 480, 3000, 4095);
 
     for (int d = 0; d < 10; ++d) {
-        imgNumber[size_t(d)] = image(this, Pictures::digit(d), 0, 0, 195, 255);
+        imgNumber[size_t(d)] = image(this, Pictures::digit(d, devicePixelRatioF()), 0, 0, 195, 255);
         imgNumber[size_t(d)]->hide();
     }
     secondTicker(tmrTimer);
@@ -185,7 +185,7 @@ StartupPage::StartupPage(QWidget* parent)
     label(this, QStringLiteral(" After startup : "), 480, 840)->setAutoFillBackground(true);
     optStartup[0] = optionButton(this, QStringLiteral("Minimize to tray"), 1440, 1200, 2175, 255);
     optStartup[1] = optionButton(this, QStringLiteral("Hide the application"), 1440, 1680, 2175, 255);
-    Image2 = image(this, Pictures::application(), 240, 2400, 480, 480);
+    Image2 = image(this, Pictures::application(devicePixelRatioF()), 240, 2400, 480, 480);
     auto* hint = new QLabel(QStringLiteral("Press Win + Q to hide/unhide the tallowick"), this);
     place(hint, 840, 2520, 3735, 255);
     cmdStartupSave = commandButton(this, QStringLiteral("Save New Settings"), 720, 3000, 3615);
@@ -208,7 +208,7 @@ AboutPage::AboutPage(QWidget* parent)
     : Page(parent)
 {
     imgAbout[0] = image(this, QPixmap(), 690, 310, 3360, 345);
-    imgAbout[1] = image(this, Pictures::aboutPicture(), 920, 720, 2880, 765);
+    imgAbout[1] = image(this, Pictures::aboutPicture(devicePixelRatioF()), 920, 720, 2880, 765);
     label(this, QStringLiteral("tallowick.example.org"), 960, 1650);
     label(this, QStringLiteral("tallowick@example.org"), 1200, 1970);
     horizontalLine(this, 200, 2400, 4680);
@@ -223,7 +223,7 @@ AboutPage::AboutPage(QWidget* parent)
     const double digitLefts[] = { 0, 195, 950, 1145, 1980, 2180, 3210, 3410 };
     for (int i = 0; i < 8; ++i)
         imgWindowsRunning[size_t(i)]
-            = image(frameWindowsRunning, Pictures::digit(0), digitLefts[i], 0, 195, 255);
+            = image(frameWindowsRunning, Pictures::digit(0, devicePixelRatioF()), digitLefts[i], 0, 195, 255);
     const double unitLefts[] = { 400, 1350, 2390, 3615 };
     const QString units[] = { QStringLiteral(" days, "), QStringLiteral(" hours, "),
         QStringLiteral(" minutes, "), QStringLiteral(" seconds") };

@@ -12,9 +12,12 @@ const QColor darkBlue(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QColor dotGrey(100, 100, 100);
 
-QPixmap canvas(int width, int height, QColor fill = Qt::transparent)
+// A picture of the given size in device-independent pixels, drawn at the
+// screen's pixel ratio so that it stays sharp on a scaled screen.
+QPixmap canvas(int width, int height, qreal ratio, QColor fill = Qt::transparent)
 {
-    QPixmap pixmap(width, height);
+    QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(fill);
     return pixmap;
 }
@@ -24,18 +27,30 @@ void antialiased(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
 }
 
-// A key cap with a letter on it, the program's emblem.
-void drawKeyCap(QPainter& p, const QRectF& r, const QString& letter)
+// A key cap with a T on it, the program's emblem; the same drawing as the
+// installed icon (resources/icons/tallowick.svg), in units of its 28-unit cap.
+void drawKeyCap(QPainter& p, const QRectF& r)
 {
     antialiased(p);
     p.setPen(QPen(accent, 2));
     p.setBrush(darkBlue);
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(int(r.height() * 0.6));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(r, Qt::AlignCenter, letter);
+    const QRectF cap = r.adjusted(1, 1, -1, -1);
+    p.drawRoundedRect(cap, 5, 5);
+    QPainterPath letter;
+    letter.moveTo(7, 7.5);
+    letter.lineTo(21, 7.5);
+    letter.lineTo(21, 10.5);
+    letter.lineTo(15.5, 10.5);
+    letter.lineTo(15.5, 22.5);
+    letter.lineTo(12.5, 22.5);
+    letter.lineTo(12.5, 10.5);
+    letter.lineTo(7, 10.5);
+    letter.closeSubpath();
+    const qreal scale = cap.width() / 28;
+    QTransform place;
+    place.translate(cap.x(), cap.y());
+    place.scale(scale, scale);
+    p.fillPath(place.map(letter), Qt::white);
 }
 
 // Seven segments on a 13 x 17 cell: top, upper left, upper right, middle,
@@ -57,23 +72,35 @@ constexpr std::array<unsigned, 10> segmentsOf {
 
 namespace Pictures {
 
-QPixmap windowIcon()
+QPixmap windowIcon(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32, Qt::black);
+    // Light outline, dark face: it reads on light and dark panels alike.
+    QPixmap pixmap = canvas(32, 32, ratio);
     QPainter p(&pixmap);
-    drawKeyCap(p, QRectF(2, 2, 28, 28), QStringLiteral("T"));
+    drawKeyCap(p, QRectF(1, 1, 30, 30));
     return pixmap;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 22, 24, 32, 48, 64 }) {
+        QPixmap pixmap = windowIcon(size / 32.0);
+        pixmap.setDevicePixelRatio(1);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 namespace {
 
 // The key cap with the program's name beside it and a smaller line under the name.
-QPixmap logo(QSize size, const QRectF& cap, const QRectF& title, int titlePixels, const QRectF& line,
-    int linePixels, const QString& lineText)
+QPixmap logo(QSize size, qreal ratio, const QRectF& cap, const QRectF& title, int titlePixels,
+    const QRectF& line, int linePixels, const QString& lineText)
 {
-    QPixmap pixmap = canvas(size.width(), size.height(), Qt::black);
+    QPixmap pixmap = canvas(size.width(), size.height(), ratio, Qt::black);
     QPainter p(&pixmap);
-    drawKeyCap(p, cap, QStringLiteral("T"));
+    drawKeyCap(p, cap);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(titlePixels);
     p.setFont(font);
@@ -88,15 +115,15 @@ QPixmap logo(QSize size, const QRectF& cap, const QRectF& title, int titlePixels
 
 } // namespace
 
-QPixmap welcome()
+QPixmap welcome(qreal ratio)
 {
-    return logo(QSize(131, 57), QRectF(2, 8, 40, 40), QRectF(46, 8, 85, 22), 17, QRectF(46, 30, 85, 18), 11,
+    return logo(QSize(131, 57), ratio, QRectF(2, 8, 40, 40), QRectF(46, 8, 85, 22), 17, QRectF(46, 30, 85, 18), 11,
         QStringLiteral("hotkey utility"));
 }
 
-QPixmap welcomeBanner()
+QPixmap welcomeBanner(qreal ratio)
 {
-    QPixmap pixmap = canvas(224, 23, Qt::black);
+    QPixmap pixmap = canvas(224, 23, ratio, Qt::black);
     QPainter p(&pixmap);
     p.setPen(grey);
     p.drawLine(0, 22, 223, 22);
@@ -104,19 +131,19 @@ QPixmap welcomeBanner()
     font.setPixelSize(12);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 224, 21), Qt::AlignCenter, QStringLiteral("Pick a page on the left to begin"));
+    p.drawText(QRectF(0, 0, 224, 21), Qt::AlignCenter, QStringLiteral("System actions on global hotkeys"));
     return pixmap;
 }
 
-QPixmap aboutPicture()
+QPixmap aboutPicture(qreal ratio)
 {
-    return logo(QSize(192, 51), QRectF(0, 4, 43, 43), QRectF(52, 2, 140, 28), 20, QRectF(52, 28, 140, 20), 12,
+    return logo(QSize(192, 51), ratio, QRectF(0, 4, 43, 43), QRectF(52, 2, 140, 28), 20, QRectF(52, 28, 140, 20), 12,
         QStringLiteral("version 1.0"));
 }
 
-QPixmap powerAction(int index)
+QPixmap powerAction(int index, qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32);
+    QPixmap pixmap = canvas(32, 32, ratio);
     QPainter p(&pixmap);
     antialiased(p);
     p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
@@ -157,9 +184,9 @@ QPixmap powerAction(int index)
     return pixmap;
 }
 
-QPixmap cdDrive()
+QPixmap cdDrive(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32);
+    QPixmap pixmap = canvas(32, 32, ratio);
     QPainter p(&pixmap);
     antialiased(p);
     p.setPen(QPen(grey, 1));
@@ -172,9 +199,9 @@ QPixmap cdDrive()
     return pixmap;
 }
 
-QPixmap redCross()
+QPixmap redCross(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32);
+    QPixmap pixmap = canvas(32, 32, ratio);
     QPainter p(&pixmap);
     antialiased(p);
     p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
@@ -183,9 +210,9 @@ QPixmap redCross()
     return pixmap;
 }
 
-QPixmap application()
+QPixmap application(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32);
+    QPixmap pixmap = canvas(32, 32, ratio);
     QPainter p(&pixmap);
     p.setPen(QPen(grey, 1));
     p.setBrush(Qt::white);
@@ -198,17 +225,18 @@ QPixmap application()
     return pixmap;
 }
 
-QPixmap digit(int d)
+QPixmap digit(int d, qreal ratio)
 {
-    QPixmap pixmap = canvas(digitWidth, digitHeight, Qt::black);
-    QImage image = pixmap.toImage();
+    QPixmap pixmap = canvas(digitWidth, digitHeight, ratio, Qt::black);
+    QPainter p(&pixmap);
     const unsigned segments = segmentsOf.at(static_cast<size_t>(d));
     // Each segment is a two-pixel stroke; its pixels alternate white and
-    // grey in a checker pattern, which gives the dotted look.
+    // grey in a checker pattern, which gives the dotted look. A pixel is a
+    // square of the screen's pixels on a scaled screen.
     auto stroke = [&](int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                image.setPixelColor(x, y, (x + y) % 2 == 0 ? QColor(Qt::white) : dotGrey);
+                p.fillRect(QRectF(x, y, 1, 1), (x + y) % 2 == 0 ? QColor(Qt::white) : dotGrey);
     };
     const int l = 1, r = 10, top = 1, mid = 7, bottom = 14;
     if (segments & 0b0000001)
@@ -225,17 +253,17 @@ QPixmap digit(int d)
         stroke(r, mid + 2, r + 1, bottom - 1);
     if (segments & 0b1000000)
         stroke(l + 2, bottom, r - 1, bottom + 1);
-    return QPixmap::fromImage(image);
+    return pixmap;
 }
 
-QPixmap colon()
+QPixmap colon(qreal ratio)
 {
-    QPixmap pixmap = canvas(colonWidth, digitHeight, Qt::black);
+    QPixmap pixmap = canvas(colonWidth, digitHeight, ratio, Qt::black);
     QPainter p(&pixmap);
-    p.fillRect(3, 4, 2, 2, Qt::white);
-    p.fillRect(3, 11, 2, 2, Qt::white);
-    p.fillRect(4, 5, 1, 1, dotGrey);
-    p.fillRect(4, 12, 1, 1, dotGrey);
+    p.fillRect(QRectF(3, 4, 2, 2), Qt::white);
+    p.fillRect(QRectF(3, 11, 2, 2), Qt::white);
+    p.fillRect(QRectF(4, 5, 1, 1), dotGrey);
+    p.fillRect(QRectF(4, 12, 1, 1), dotGrey);
     return pixmap;
 }
 

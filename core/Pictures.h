@@ -2,23 +2,28 @@
 
 #include <QPixmap>
 
+#include <QIcon>
+
 // The program's own pictures, drawn in code so that nothing but the source
-// is needed to build them.
+// is needed to build them. Sizes are in device-independent pixels; each
+// picture is drawn at the given pixel ratio (the screen's), so it stays
+// sharp on a scaled screen.
 namespace Pictures {
 
-QPixmap windowIcon(); // 32 x 32
-QPixmap welcome(); // 131 x 57, the page area before the first pick
-QPixmap welcomeBanner(); // 224 x 23
-QPixmap aboutPicture(); // 192 x 51
-QPixmap powerAction(int index); // 32 x 32: shutdown, reboot, logoff, standby
-QPixmap cdDrive(); // 32 x 32
-QPixmap redCross(); // 32 x 32, transparent around the cross
-QPixmap application(); // 32 x 32, beside program paths and the start-up choice
+QPixmap windowIcon(qreal ratio); // 32 x 32, transparent around the key cap
+QIcon applicationIcon(); // the key cap at the usual icon sizes
+QPixmap welcome(qreal ratio); // 131 x 57, the page area before the first pick
+QPixmap welcomeBanner(qreal ratio); // 224 x 23; the About page shows it too
+QPixmap aboutPicture(qreal ratio); // 192 x 51
+QPixmap powerAction(int index, qreal ratio); // 32 x 32: shutdown, reboot, logoff, standby
+QPixmap cdDrive(qreal ratio); // 32 x 32
+QPixmap redCross(qreal ratio); // 32 x 32, transparent around the cross
+QPixmap application(qreal ratio); // 32 x 32, beside program paths and the start-up choice
 
 inline constexpr int digitWidth = 13;
 inline constexpr int digitHeight = 17;
 inline constexpr int colonWidth = 7;
-QPixmap digit(int d); // 13 x 17, dotted white and grey on black
-QPixmap colon(); // 7 x 17
+QPixmap digit(int d, qreal ratio); // 13 x 17, dotted white and grey on black
+QPixmap colon(qreal ratio); // 7 x 17
 
 } // namespace Pictures

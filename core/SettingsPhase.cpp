@@ -11,7 +11,8 @@ std::string SettingsPhase::settingsPath() const
 
 void SettingsPhase::WriteDefaultSettings()
 {
-    ::WriteDefaultSettings(m_file, m_autostart, m_messageBox);
+    // Silent: a file that cannot be made gets the start-up's own message.
+    WriteDefaultValues(m_file, m_autostart);
 }
 
 void SettingsPhase::LoadSettings(SettingsPages& pages)

@@ -5,20 +5,17 @@
 class Autostart;
 class CDDriveFinder;
 class HotkeyTable;
-class MessageBox;
 class SettingsFile;
 
 // The start-up's settings phase over the real settings file.
 class SettingsPhase final : public StartupSettings
 {
 public:
-    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive,
-        Autostart& autostart, MessageBox& messageBox)
+    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive, Autostart& autostart)
         : m_file(file)
         , m_hotkeys(hotkeys)
         , m_cdDrive(cdDrive)
         , m_autostart(autostart)
-        , m_messageBox(messageBox)
     {
     }
 
@@ -31,5 +28,4 @@ private:
     HotkeyTable& m_hotkeys;
     const CDDriveFinder& m_cdDrive;
     Autostart& m_autostart;
-    MessageBox& m_messageBox;
 };

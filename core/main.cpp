@@ -4,29 +4,37 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (command.action != CommandLine::Action::Run) {
-        (command.exitCode == 0 ? std::cout : std::cerr) << command.text;
+        std::FILE* out = command.exitCode == 0 ? stdout : stderr;
+        if (!WriteAll(out, command.text) && out == stdout) {
+            std::fprintf(stderr, "tallowick: write error: %s\n", std::strerror(errno));
+            return 1;
+        }
         return command.exitCode;
     }
 
+    // The hotkeys are read from the X server and the windows placed on it:
+    // X11 it is, also where Qt would pick Wayland. Qt aborts when it cannot
+    // reach its display, so the program asks first.
     const char* display = std::getenv("DISPLAY");
-    const char* qtPlatform = std::getenv("QT_QPA_PLATFORM");
-    const bool xChosen = (!qtPlatform || !*qtPlatform) && display && *display;
-    if (!DisplayAvailable(display, std::getenv("WAYLAND_DISPLAY"), qtPlatform)
-        || (xChosen && !XDisplayReachable(display))) {
-        std::cerr << NoDisplayMessage(argv[0], display ? display : "");
+    if (!XDisplayNamed(display) || !XDisplayReachable(display)) {
+        std::fputs(NoDisplayMessage(argv[0], display ? display : "").c_str(), stderr);
         return 1;
     }
+    qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowick"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallowick"));
     // The window spends most of its life hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     Application tallowick;

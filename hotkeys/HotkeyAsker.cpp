@@ -4,10 +4,11 @@
 
 #include <QEventLoop>
 
-HotkeyAsker::HotkeyAsker(const ScreenSize& screen, Pacer& pacer, QObject* parent)
+HotkeyAsker::HotkeyAsker(const ScreenSize& screen, Pacer& pacer, WindowHints& hints, QObject* parent)
     : QObject(parent)
     , m_screen(screen)
     , m_pacer(pacer)
+    , m_hints(hints)
 {
 }
 
@@ -25,7 +26,7 @@ void HotkeyAsker::showDialog()
         m_dialog->activateWindow();
         return;
     }
-    m_dialog = new formSelectHotkey(m_screen, m_pacer);
+    m_dialog = new formSelectHotkey(m_screen, m_pacer, m_hints);
     connect(m_dialog, &formSelectHotkey::closed, this, &HotkeyAsker::dialogClosed);
     m_dialog->load();
 }

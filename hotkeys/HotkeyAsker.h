@@ -9,6 +9,7 @@
 
 class Pacer;
 class ScreenSize;
+class WindowHints;
 class formSelectHotkey;
 
 // Runs the selection dialog for its callers. The dialog is not modal, so a
@@ -19,7 +20,7 @@ class formSelectHotkey;
 class HotkeyAsker final : public QObject, public HotkeyPrompt
 {
 public:
-    HotkeyAsker(const ScreenSize& screen, Pacer& pacer, QObject* parent = nullptr);
+    HotkeyAsker(const ScreenSize& screen, Pacer& pacer, WindowHints& hints, QObject* parent = nullptr);
     ~HotkeyAsker() override;
 
     // Loads and zooms open a new dialog, or raises the one already open.
@@ -39,6 +40,7 @@ private:
 
     const ScreenSize& m_screen;
     Pacer& m_pacer;
+    WindowHints& m_hints;
     QPointer<formSelectHotkey> m_dialog;
     std::optional<QString> m_nextAnswer;
     int m_latestAsk = 0;

@@ -2,6 +2,8 @@
 
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
+#include "controls/SkinLook.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/SmallWindow.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -45,8 +47,8 @@ QLabel* label(QWidget* parent, const QString& text, double left, double top)
 
 } // namespace
 
-formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, WindowHints& hints, QWidget* parent)
+    : QWidget(parent, SkinnedWindow::flags(SkinnedWindow::Focus::Takes))
     , m_screen(screen)
     , m_pacer(pacer)
     , m_formControl(new FormControl(this))
@@ -57,6 +59,10 @@ formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidg
 {
     dressSmallWindow(*this, *m_formControl, QStringLiteral("Select Hot Key"), DesignWidth, DesignHeight);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    SkinnedWindow::setUp(*this, SkinnedWindow::Focus::Takes, hints);
+    // The dialog turns on neither optional picture of its title bar.
+    m_formControl->setSystray_Button(false);
+    m_formControl->setAlwaysOnTop_Button(false);
     connect(m_formControl, &FormControl::FormClose, this, [this] {
         m_selectedHotkey.clear();
         unloadDialog();
@@ -72,8 +78,7 @@ formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidg
     for (std::size_t index = 0; index < m_chkKey.size(); ++index) {
         auto* box = new QCheckBox(QString::fromLatin1(boxes[index].caption), this);
         box->setFont(arial9());
-        // White text on the window's black; the square keeps the style's look.
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+        SkinLook::markColours(box);
         box->setGeometry(pixelRect(boxes[index].left, boxes[index].top, boxes[index].width, 255));
         connect(box, &QCheckBox::toggled, this, &formSelectHotkey::ComposeHotkeyText);
         m_chkKey[index] = box;

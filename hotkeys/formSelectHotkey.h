@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class ScreenSize;
 class TextBox;
+class WindowHints;
 class ZoomAnimation;
 
 // The hotkey selection dialog: four modifier boxes and one character make
@@ -28,7 +29,7 @@ public:
     // The check boxes' index plan.
     enum Key { Alt = 0, Shift = 1, Ctrl = 2, Win = 3 };
 
-    formSelectHotkey(const ScreenSize& screen, Pacer& pacer, QWidget* parent = nullptr);
+    formSelectHotkey(const ScreenSize& screen, Pacer& pacer, WindowHints& hints, QWidget* parent = nullptr);
     ~formSelectHotkey() override;
 
     // Puts the dialog on top and zooms it open.

@@ -11,3 +11,10 @@ QSize QtScreenSize::pixels(const QWidget& window) const
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
 }
+
+QRect QtScreenSize::area(const QWidget& window) const
+{
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        return primary->availableGeometry();
+    return ScreenSize::area(window);
+}

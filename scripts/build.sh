@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Tallowick into build/ (or $BUILD_DIR).
+# Configures and builds Tallowick into build/ (or $BUILD_DIR); extra
+# arguments go to the configure step. BUILD_TARGET builds one target only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -7,4 +8,6 @@ export CCACHE_BASEDIR="$root"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+target=()
+[ -n "${BUILD_TARGET:-}" ] && target=(--target "$BUILD_TARGET")
+cmake --build "$build" -j "$(nproc)" "${target[@]}"

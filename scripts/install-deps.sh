@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package needed to build, run and test Tallowick.
+# Installs the Debian 12 packages Tallowick needs.
+#   scripts/install-deps.sh          everything: build, run, test, package
+#   scripts/install-deps.sh --run    only what building and running the program needs
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libx11-dev libxtst-dev libxext-dev libpulse-dev
+  fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fonts-dejavu-core
-  xvfb x11-utils x11-xserver-utils xdotool imagemagick
+  xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   pulseaudio pulseaudio-utils dbus dbus-x11 python3-dbusmock sxhkd
+  desktop-file-utils appstream dpkg-dev file man-db
 )
+packages=("${run_packages[@]}")
+[ "${1:-}" = --run ] || packages+=("${test_packages[@]}" trayer)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" trayer
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-dpkg-query -W -f='${Status}' trayer 2>/dev/null | grep -q "install ok installed" || apt-get install -y -qq --no-install-recommends trayer

@@ -6,7 +6,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 
-bool WriteDefaultSettings(const SettingsFile& file, Autostart& autostart, MessageBox& messageBox)
+bool WriteDefaultValues(const SettingsFile& file, Autostart& autostart)
 {
     std::vector<IniWrite> writes;
     for (const SettingKey& entry : SettingsLayout)
@@ -16,10 +16,16 @@ bool WriteDefaultSettings(const SettingsFile& file, Autostart& autostart, Messag
     // One replacement of the file instead of a write per value: a crash or
     // a full disk leaves the old file or the complete new one. The start
     // at login follows once the values are on disk.
-    if (!ini.SetTexts(writes)) {
-        messageBox.show("Error Loading Default Setting.", MessageBox::Icon::None);
+    if (!ini.SetTexts(writes))
         return false;
-    }
     autostart.SetRunAtStartup(true);
     return true;
+}
+
+bool WriteDefaultSettings(const SettingsFile& file, Autostart& autostart, MessageBox& messageBox)
+{
+    if (WriteDefaultValues(file, autostart))
+        return true;
+    messageBox.show("Error Loading Default Setting.", MessageBox::Icon::None);
+    return false;
 }

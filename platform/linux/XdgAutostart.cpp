@@ -72,8 +72,9 @@ std::string XdgAutostart::entryPath()
 
 std::string XdgAutostart::entryText(const std::string& programPath)
 {
-    return "[Desktop Entry]\nType=Application\nName=Tallowick\nExec=" + StringValue(ExecArgument(programPath))
-        + "\n";
+    return "[Desktop Entry]\nType=Application\nName=Tallowick\n"
+           "Comment=System actions on global keyboard hotkeys\nIcon=tallowick\nExec="
+        + StringValue(ExecArgument(programPath)) + "\n";
 }
 
 void XdgAutostart::SetRunAtStartup(bool enable)

@@ -6,6 +6,8 @@
 #include "controls/WindowOps.h"
 #include "platform/fake/FakePacer.h"
 
+#include <QGuiApplication>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 
@@ -48,9 +50,10 @@ public:
 class FakeWindowOps final : public WindowOps
 {
 public:
-    void startMove(QWidget&) override { ++moves; }
+    void moveWindow(QWidget&, QPoint topLeft) override { moves.push_back(topLeft); }
     void setTopmost(QWidget&, bool topmost) override { topmostCalls.push_back(topmost); }
+    bool buttonHeld() const override { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
-    int moves = 0;
+    std::vector<QPoint> moves;
     std::vector<bool> topmostCalls;
 };

@@ -309,21 +309,23 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
-        QTest::addColumn<int>("moves");
-        QTest::newRow("bar, left button") << "bar" << Qt::LeftButton << 1;
-        QTest::newRow("bar, right button") << "bar" << Qt::RightButton << 1;
-        QTest::newRow("bar, middle button") << "bar" << Qt::MiddleButton << 1;
-        QTest::newRow("caption, left button") << "caption" << Qt::LeftButton << 1;
-        QTest::newRow("caption, middle button") << "caption" << Qt::MiddleButton << 1;
-        QTest::newRow("caption, right button") << "caption" << Qt::RightButton << 0;
-        QTest::newRow("black rim") << "rim" << Qt::LeftButton << 0;
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("bar, left button") << "bar" << Qt::LeftButton << true;
+        QTest::newRow("bar, right button") << "bar" << Qt::RightButton << true;
+        QTest::newRow("bar, middle button") << "bar" << Qt::MiddleButton << true;
+        QTest::newRow("caption, left button") << "caption" << Qt::LeftButton << true;
+        QTest::newRow("caption, middle button") << "caption" << Qt::MiddleButton << true;
+        QTest::newRow("caption, right button") << "caption" << Qt::RightButton << false;
+        QTest::newRow("black rim") << "rim" << Qt::LeftButton << false;
     }
 
+    // The window follows the pointer while the button is held, and only
+    // then: a release ends the drag.
     void drag()
     {
         QFETCH(QString, where);
         QFETCH(Qt::MouseButton, mouseButton);
-        QFETCH(int, moves);
+        QFETCH(bool, drags);
         Fixture f;
         f.title->setCaption(QStringLiteral("Tallowick v1.0"));
         QPoint at(60, 12);
@@ -331,9 +333,26 @@ private slots:
             at = f.element("lblCaption")->geometry().center();
         else if (where == QLatin1String("rim"))
             at = QPoint(1, 1);
+        const QPoint windowAt = f.host.pos();
         QTest::mousePress(f.title, mouseButton, {}, at);
-        QCOMPARE(f.ops.moves, moves);
-        QTest::mouseRelease(f.title, mouseButton, {}, at);
+        QVERIFY(f.ops.moves.empty());
+        QTest::mouseMove(f.title, at + QPoint(30, 20));
+        QTest::mouseRelease(f.title, mouseButton, {}, at + QPoint(30, 20));
+        QTest::mouseMove(f.title, at + QPoint(50, 4));
+        if (drags)
+            QCOMPARE(f.ops.moves, std::vector<QPoint> { windowAt + QPoint(30, 20) });
+        else
+            QVERIFY(f.ops.moves.empty());
+    }
+
+    // A quick click moves nothing; neither does a later movement.
+    void clickOnTheBarMovesNothing()
+    {
+        Fixture f;
+        QTest::mouseClick(f.title, Qt::LeftButton, {}, QPoint(60, 12));
+        QTest::mouseMove(f.title, QPoint(90, 15));
+        QTest::mouseMove(&f.host, QPoint(200, 150));
+        QVERIFY(f.ops.moves.empty());
     }
 };
 

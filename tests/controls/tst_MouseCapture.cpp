@@ -3,6 +3,7 @@
 
 #include "controls/MouseCapture.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QtTest>
@@ -102,6 +103,30 @@ private slots:
         QTest::mouseMove(f.other, QPoint(5, 6));
         QVERIFY(!f.capture.holds(f.holder));
         QCOMPARE(f.other->moves, QList<QPoint> { QPoint(5, 6) });
+    }
+
+    void givingBackTheCaptureNeverEndsAnothers()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        f.capture.setCaptured(f.other, false);
+        QVERIFY(f.capture.holds(f.holder));
+        f.capture.setCaptured(f.holder, false);
+        QCOMPARE(f.capture.holder(), nullptr);
+    }
+
+    // The pointer left the window faster than a movement over it was
+    // reported: the holder learns where it went.
+    void leavingTheWindowShowsTheHolderWhereThePointerWent()
+    {
+        Fixture f;
+        f.capture.capture(f.holder);
+        const QPoint outside = f.host.mapToGlobal(QPoint(-30, 50));
+        QCursor::setPos(outside);
+        f.holder->moves.clear();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f.host.windowHandle(), &leave);
+        QCOMPARE(f.holder->moves, QList<QPoint> { f.holder->mapFromGlobal(outside) });
     }
 
     void deletedHolderLeavesNoCapture()

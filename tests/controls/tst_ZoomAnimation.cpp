@@ -94,6 +94,25 @@ private slots:
         QVERIFY(rig.window.y() > (screen.height() - fullPixels.height()) / 2);
     }
 
+    // With several monitors the window opens about the primary screen's free
+    // area, wherever that lies, never across two monitors; and its size is
+    // fixed at every step, so the window manager offers no resizing.
+    void showCentresOnThePrimaryScreensArea()
+    {
+        Rig rig;
+        const QRect primary(1280, 200, 1920, 1050);
+        FakeScreenSize monitors { primary };
+        ZoomAnimation zoom(rig.window, fullWidth, fullHeight, monitors, rig.pacer, ZoomAnimation::mainWindow);
+        zoom.show();
+        const double left = (primary.x() + primary.width() / 2.0) * 15 - 19.0 / 40 * fullWidth;
+        const double top = (primary.y() + primary.height() / 2.0) * 15 - 19.0 / 40 * fullHeight;
+        QVERIFY(std::abs(rig.window.x() - left / 15) <= 1);
+        QVERIFY(std::abs(rig.window.y() - top / 15) <= 1);
+        QVERIFY(primary.contains(rig.window.geometry()));
+        QCOMPARE(rig.window.minimumSize(), fullPixels);
+        QCOMPARE(rig.window.maximumSize(), fullPixels);
+    }
+
     void hideShrinksFromTwentyToOneThenRestoresTheFullSize()
     {
         Rig rig;

@@ -9,45 +9,90 @@ using Action = CommandLine::Action;
 TEST(CommandLine, NoArgumentsRuns)
 {
     EXPECT_EQ(ParseCommandLine({ "tallowick" }).action, Action::Run);
+    EXPECT_EQ(ParseCommandLine({ "tallowick", "--" }).action, Action::Run);
 }
 
-TEST(CommandLine, HelpAndVersionPrintAndSucceed)
+struct Case
 {
-    const CommandLine help = ParseCommandLine({ "tallowick", "--help" });
-    EXPECT_EQ(help.action, Action::PrintHelp);
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.text.find("Usage: tallowick"), std::string::npos);
+    std::vector<std::string> arguments;
+    Action action;
+};
 
-    const CommandLine version = ParseCommandLine({ "tallowick", "--version" });
-    EXPECT_EQ(version.action, Action::PrintVersion);
-    EXPECT_EQ(version.text, "Tallowick 1.0\n");
-}
-
-TEST(CommandLine, AnythingElseIsRefused)
+// Long options may be shortened; the first option decides, as getopt has it.
+TEST(CommandLine, HelpAndVersionAlsoShortenedOrCombined)
 {
-    for (const auto& arguments : std::vector<std::vector<std::string>> { { "tallowick", "--config=x" },
-             { "tallowick", "--help", "--version" }, { "tallowick", "file" } }) {
-        const CommandLine refused = ParseCommandLine(arguments);
-        EXPECT_EQ(refused.action, Action::Refuse);
-        EXPECT_NE(refused.exitCode, 0);
-        EXPECT_NE(refused.text.find("Usage:"), std::string::npos);
+    const std::vector<Case> cases {
+        { { "tallowick", "--help" }, Action::PrintHelp },
+        { { "tallowick", "-h" }, Action::PrintHelp },
+        { { "tallowick", "--h" }, Action::PrintHelp },
+        { { "tallowick", "--hel" }, Action::PrintHelp },
+        { { "tallowick", "--help", "--version" }, Action::PrintHelp },
+        { { "tallowick", "--version" }, Action::PrintVersion },
+        { { "tallowick", "--v" }, Action::PrintVersion },
+        { { "tallowick", "--vers", "--help" }, Action::PrintVersion },
+        { { "tallowick", "--version", "file" }, Action::PrintVersion },
+        { { "tallowick", "file", "--ver" }, Action::PrintVersion },
+    };
+    for (const Case& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action) << c.arguments[1];
+        EXPECT_EQ(parsed.exitCode, 0);
     }
 }
 
-TEST(CommandLine, ADisplayIsNeeded)
+TEST(CommandLine, HelpHasUsageAndHomePageVersionHasCopyrightAndLicence)
 {
-    EXPECT_FALSE(DisplayAvailable(nullptr, nullptr, nullptr));
-    EXPECT_FALSE(DisplayAvailable("", "", ""));
-    EXPECT_TRUE(DisplayAvailable(":0", nullptr, nullptr));
-    EXPECT_TRUE(DisplayAvailable(nullptr, "wayland-0", nullptr));
-    EXPECT_TRUE(DisplayAvailable(nullptr, nullptr, "offscreen"));
+    const std::string help = ParseCommandLine({ "tallowick", "--help" }).text;
+    EXPECT_EQ(help.rfind("Usage: tallowick", 0), 0u);
+    EXPECT_NE(help.find("Home page: <https://"), std::string::npos);
+    const std::string version = ParseCommandLine({ "tallowick", "--version" }).text;
+    EXPECT_EQ(version.rfind("Tallowick 1.0\nCopyright (C) ", 0), 0u);
+    EXPECT_NE(version.find("License "), std::string::npos);
+}
+
+// One line naming the problem, then the pointer to --help.
+TEST(CommandLine, AnythingElseIsRefusedInTwoLines)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases {
+        { { "tallowick", "--config=x" }, "tallowick: unrecognized option '--config=x'" },
+        { { "tallowick", "--helps" }, "tallowick: unrecognized option '--helps'" },
+        { { "tallowick", "--help=x" }, "tallowick: option '--help' doesn't allow an argument" },
+        { { "tallowick", "-x" }, "tallowick: invalid option -- 'x'" },
+        { { "tallowick", "file" }, "tallowick: extra operand 'file'" },
+        { { "tallowick", "--", "--help" }, "tallowick: extra operand '--help'" },
+    };
+    for (const auto& [arguments, line] : cases) {
+        const CommandLine refused = ParseCommandLine(arguments);
+        EXPECT_EQ(refused.action, Action::Refuse);
+        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_EQ(refused.text, line + "\nTry 'tallowick --help' for more information.\n");
+    }
+}
+
+TEST(CommandLine, WriteErrorsAreNoticed)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(WriteAll(full, "Tallowick 1.0\n"));
+    std::fclose(full);
+    std::FILE* null = std::fopen("/dev/null", "w");
+    ASSERT_NE(null, nullptr);
+    EXPECT_TRUE(WriteAll(null, "Tallowick 1.0\n"));
+    std::fclose(null);
+}
+
+TEST(CommandLine, AnXDisplayIsNeeded)
+{
+    EXPECT_FALSE(XDisplayNamed(nullptr));
+    EXPECT_FALSE(XDisplayNamed(""));
+    EXPECT_TRUE(XDisplayNamed(":0"));
     for (const std::string display : { "", ":7" }) {
         const std::string message = NoDisplayMessage("/opt/tallowick", display);
         EXPECT_NE(message.find("Xvfb :99"), std::string::npos);
         EXPECT_NE(message.find("DISPLAY=:99 /opt/tallowick"), std::string::npos);
     }
     EXPECT_NE(NoDisplayMessage("/opt/tallowick", "").find("none is set"), std::string::npos);
-    EXPECT_NE(NoDisplayMessage("/opt/tallowick", ":7").find("cannot open the display :7"), std::string::npos);
+    EXPECT_NE(NoDisplayMessage("/opt/tallowick", ":7").find("cannot open the X11 display :7"), std::string::npos);
 }
 
 } // namespace

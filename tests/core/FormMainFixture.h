@@ -6,6 +6,7 @@
 #include "platform/fake/FakeMessageBox.h"
 #include "platform/fake/FakePacer.h"
 #include "platform/fake/FakeScreenSize.h"
+#include "platform/fake/FakeWindowHints.h"
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeSoundDevices.h"
 #include "platform/fake/FakeTrayIcon.h"
@@ -60,12 +61,14 @@ struct FormMainRig
     FakeMessageBox messageBox;
     FakeTrayIcon tray;
     FakeScreenSize screen { QSize(1280, 1024) };
+    FakeWindowHints windowHints;
     FakePacer pacer;
     FakeSoundDevices sound { 1 };
     FakeClock clock;
     int endProgramCalls = 0;
     FormMain form { FormMain::Services {
-        instance, settings, messageBox, tray, screen, pacer, sound, clock, [this] { ++endProgramCalls; } } };
+        instance, settings, messageBox, tray, screen, windowHints, pacer, sound, clock,
+        [this] { ++endProgramCalls; } } };
 
     // An ordinary start: the settings file is there already.
     FormMain::LoadResult loadExisting()

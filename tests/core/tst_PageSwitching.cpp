@@ -126,7 +126,7 @@ private slots:
         // The time is drawn at once, without waiting for the first tick.
         const int expected[] = { 1, 3, 0, 5, 0, 9 };
         for (int i = 0; i < 6; ++i)
-            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(expected[i])));
+            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
 
         rig.form.TabButton1_Click(5);
         QVERIFY(!timer.tmrTime.isActive());
@@ -135,7 +135,7 @@ private slots:
         rig.form.TabButton1_Click(4);
         QVERIFY(timer.tmrTime.isActive());
         for (int i = 0; i < 6; ++i)
-            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(0)));
+            QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(0, 1)));
     }
 
     void theAboutPageShowsTheUptimeAndTheBanner()
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(about.tmrWindowsRunning.isActive());
         const int expected[] = { 0, 1, 0, 2, 0, 3, 0, 4 };
         for (int i = 0; i < 8; ++i)
-            QVERIFY(samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i])));
+            QVERIFY(samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
         QVERIFY(samePicture(about.imgAbout[0]->pixmap(), rig.form.imgWelcome(1).pixmap()));
 
         rig.form.TabButton1_Click(0);

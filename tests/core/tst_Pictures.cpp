@@ -4,6 +4,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 class PicturesTest : public QObject
 {
     Q_OBJECT
@@ -11,16 +14,16 @@ class PicturesTest : public QObject
 private slots:
     void picturesHaveTheirSizes()
     {
-        QCOMPARE(Pictures::windowIcon().size(), QSize(32, 32));
-        QCOMPARE(Pictures::welcome().size(), QSize(131, 57));
-        QCOMPARE(Pictures::welcomeBanner().size(), QSize(224, 23));
-        QCOMPARE(Pictures::aboutPicture().size(), QSize(192, 51));
-        QCOMPARE(Pictures::cdDrive().size(), QSize(32, 32));
-        QCOMPARE(Pictures::redCross().size(), QSize(32, 32));
-        QCOMPARE(Pictures::application().size(), QSize(32, 32));
+        QCOMPARE(Pictures::windowIcon(1).size(), QSize(32, 32));
+        QCOMPARE(Pictures::welcome(1).size(), QSize(131, 57));
+        QCOMPARE(Pictures::welcomeBanner(1).size(), QSize(224, 23));
+        QCOMPARE(Pictures::aboutPicture(1).size(), QSize(192, 51));
+        QCOMPARE(Pictures::cdDrive(1).size(), QSize(32, 32));
+        QCOMPARE(Pictures::redCross(1).size(), QSize(32, 32));
+        QCOMPARE(Pictures::application(1).size(), QSize(32, 32));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(Pictures::powerAction(i).size(), QSize(32, 32));
-        QCOMPARE(Pictures::colon().size(), QSize(7, 17));
+            QCOMPARE(Pictures::powerAction(i, 1).size(), QSize(32, 32));
+        QCOMPARE(Pictures::colon(1).size(), QSize(7, 17));
     }
 
     void digitsAreDottedWhiteAndGreyOnBlack()
@@ -28,7 +31,7 @@ private slots:
         const QSet<QRgb> allowed { qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(100, 100, 100) };
         QSet<QByteArray> distinct;
         for (int d = 0; d < 10; ++d) {
-            const QImage image = Pictures::digit(d).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage image = Pictures::digit(d, 1).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(image.size(), QSize(13, 17));
             QSet<QRgb> used;
             for (int y = 0; y < image.height(); ++y)
@@ -42,17 +45,84 @@ private slots:
         QCOMPARE(distinct.size(), 10);
     }
 
+    // On a screen scaled by 2 every picture has twice the pixels in each
+    // direction, and the drawn ones use them: they are not the pictures of
+    // scale 1 blown up (which is what looks blurry).
+    void picturesUseTheScreensPixels()
+    {
+        const std::vector<std::pair<const char*, std::function<QPixmap(qreal)>>> pictures {
+            { "welcome", Pictures::welcome },
+            { "banner", Pictures::welcomeBanner },
+            { "about", Pictures::aboutPicture },
+            { "icon", Pictures::windowIcon },
+            { "shutdown", [](qreal r) { return Pictures::powerAction(0, r); } },
+            { "cd", Pictures::cdDrive },
+        };
+        for (const auto& [name, draw] : pictures) {
+            const QPixmap one = draw(1);
+            const QPixmap two = draw(2);
+            QCOMPARE(two.devicePixelRatio(), 2.0);
+            QCOMPARE(two.size(), one.size() * 2);
+            const QImage blownUp = one.toImage().scaled(two.size()).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(two.toImage().convertToFormat(QImage::Format_ARGB32) != blownUp, name);
+        }
+    }
+
+    // The digits are pixel pictures: at scale 2 each of their pixels is a
+    // square of four.
+    void digitsScaleAsSquaresOfPixels()
+    {
+        for (int d = 0; d < 10; ++d) {
+            const QImage one = Pictures::digit(d, 1).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage two = Pictures::digit(d, 2).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(two.size(), QSize(26, 34));
+            QImage blocks = one.scaled(two.size());
+            blocks.setDevicePixelRatio(2);
+            QCOMPARE(two, blocks);
+        }
+    }
+
+    // The icon's corners stay transparent, so it sits on any panel.
+    void iconHasTransparentCorners()
+    {
+        const QImage icon = Pictures::windowIcon(1).toImage();
+        for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31) })
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        const QIcon all = Pictures::applicationIcon();
+        for (const int size : { 16, 22, 24, 32, 48, 64 })
+            QVERIFY(all.availableSizes().contains(QSize(size, size)));
+    }
+
+    // The installed icons are the program's own drawing at each size, and
+    // the SVG draws the same key cap.
+    void installedIconsAreTheDrawnIcon()
+    {
+        const QString icons = qEnvironmentVariable("TALLOWICK_SOURCE") + QStringLiteral("/resources/icons");
+        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+            const QString file = icons + QStringLiteral("/tallowick-%1.png").arg(size);
+            const QImage installed(file);
+            QVERIFY2(!installed.isNull(), qPrintable(file));
+            QImage drawn = Pictures::windowIcon(size / 32.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            drawn.setDevicePixelRatio(1);
+            QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn);
+        }
+    }
+
     // The pictures as files, for a look at them.
     void savePictures()
     {
         const QString dir
             = qEnvironmentVariable("TALLOWICK_ARTIFACTS", QDir::tempPath()) + QStringLiteral("/pictures");
         QVERIFY(QDir().mkpath(dir));
-        QVERIFY(Pictures::windowIcon().save(dir + QStringLiteral("/tallowick.png")));
-        QVERIFY(Pictures::welcome().save(dir + QStringLiteral("/welcome.png")));
-        QVERIFY(Pictures::aboutPicture().save(dir + QStringLiteral("/about.png")));
+        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+            QImage icon = Pictures::windowIcon(size / 32.0).toImage();
+            icon.setDevicePixelRatio(1);
+            QVERIFY(icon.save(dir + QStringLiteral("/tallowick-%1.png").arg(size)));
+        }
+        QVERIFY(Pictures::welcome(1).save(dir + QStringLiteral("/welcome.png")));
+        QVERIFY(Pictures::aboutPicture(1).save(dir + QStringLiteral("/about.png")));
         for (int d = 0; d < 10; ++d)
-            QVERIFY(Pictures::digit(d).save(dir + QStringLiteral("/digit%1.png").arg(d)));
+            QVERIFY(Pictures::digit(d, 1).save(dir + QStringLiteral("/digit%1.png").arg(d)));
     }
 };
 

@@ -60,6 +60,23 @@ start_display() {
   until_true 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 }
 
+# A window manager that places, stacks and focuses windows as on a desktop.
+start_window_manager() {
+  require_tools openbox
+  openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 15 window_manager_present || fail "openbox did not start"
+}
+
+window_manager_present() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# pixel X Y: the colour of a screen pixel as RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1 | tr 'a-f' 'A-F'
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
 # A notification area for the tray icon.
 start_tray_host() {
   require_tools trayer

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up as a user meets it, on a virtual display with a tray host: the
-# first start zooms the window open, a second copy ends at once changing
-# nothing, a page is shown and photographed, the tray icon toggles the
+# first start zooms the window open, a second copy shows the running one and
+# ends changing nothing, a page is shown and photographed, the tray icon toggles the
 # window, Exit ends the program and takes the icon away, a killed copy does
 # not block the next start, and a start without a usable settings place
 # shows the message and ends. Usage: test_startup.sh PATH_TO_TALLOWICK
@@ -11,8 +11,17 @@ source "$(dirname "$0")/lib.sh"
 require_tools xdotool import sha256sum
 
 # --- options, and a start without a display --------------------------------
-[ "$("$program" --version)" = "Tallowick 1.0" ] || fail "--version printed something else"
+[ "$("$program" --version | head -n 1)" = "Tallowick 1.0" ] || fail "--version printed something else"
 "$program" --help | grep -q "^Usage: tallowick" || fail "--help printed no usage"
+"$program" --vers --help | grep -q "^Copyright" || fail "a shortened --version printed no copyright"
+status=0
+"$program" --bogus >/dev/null 2>"$e2e_work/bad_option.log" || status=$?
+[ "$status" = 2 ] || fail "a bad option ended with status $status"
+[ "$(sed -n 2p "$e2e_work/bad_option.log")" = "Try 'tallowick --help' for more information." ] ||
+  fail "a bad option did not point to --help"
+status=0
+"$program" --version >/dev/full 2>/dev/null || status=$?
+[ "$status" != 0 ] || fail "a failed write of --version ended with status 0"
 no_display() {
   local status=0
   env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" >"$e2e_work/no_display.log" 2>&1 || status=$?
@@ -22,6 +31,8 @@ no_display() {
 }
 no_display -u DISPLAY
 no_display DISPLAY=:999
+# Wayland alone is no X display: the program says so instead of aborting.
+no_display -u DISPLAY WAYLAND_DISPLAY=wayland-0
 
 start_display
 start_tray_host
@@ -40,11 +51,11 @@ until_true 5 zoomed_open ||
   fail "the window ended its zoom at $(window_geometry "$window"), not 430 354 442 333"
 until_true 5 tray_icon_present || fail "no tray icon although \"Minimize to tray\" is the default"
 
-# --- a second copy ends at once with status 0 and changes nothing ------------
+# --- a second copy shows the running one, ends with status 0, changes nothing ---
 before=$(sha256sum "$(settings_file)" | cut -d' ' -f1)
 windows_before=$(xdotool search --name '^Tallowick$' | sort | tr '\n' ' ')
 start_program second
-wait_exit "$program_pid" 10
+wait_exit "$program_pid" 60
 [ "$exit_status" = 0 ] || fail "the second copy did not end with status 0"
 running "$first" || fail "the second copy stopped the first"
 [ "$(sha256sum "$(settings_file)" | cut -d' ' -f1)" = "$before" ] || fail "the second copy changed the settings file"
@@ -104,8 +115,8 @@ window_gone() { ! xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null
 
 bad_start() {
   local log=$1 boxes=0 box
-  # "Error Loading Default Setting." first, then the start-up's own message;
-  # each is answered with Return once it shows.
+  # The start-up's own message alone; each box is answered with Return once
+  # it shows.
   while running "$program_pid" && [ "$boxes" -lt 3 ]; do
     until_true 15 main_window_visible || stopped "$program_pid" || fail "$log: no message box"
     running "$program_pid" || break
@@ -118,7 +129,7 @@ bad_start() {
   wait_exit "$program_pid" 10
   [ "$exit_status" = 1 ] || fail "$log: the program ended with status $exit_status, not 1"
   grep -q "no settings file" "$e2e_work/$log.log" || fail "$log: the settings file message was not reached"
-  [ "$boxes" = 2 ] || fail "$log: $boxes message boxes instead of 2"
+  [ "$boxes" = 1 ] || fail "$log: $boxes message boxes instead of 1"
 }
 
 fresh_home nohome

@@ -6,6 +6,7 @@
 #include "hotkeys/formSelectHotkey.h"
 #include "platform/fake/FakePacer.h"
 #include "platform/fake/FakeScreenSize.h"
+#include "platform/fake/FakeWindowHints.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,6 +73,7 @@ class tst_formSelectHotkey : public QObject
     Q_OBJECT
 
     FakeScreenSize m_screen { QSize(1280, 1024) };
+    FakeWindowHints m_hints;
 
     // Runs the box's focus flow; during the dialog's wait, whileOpen works it.
     void focusBox(HotkeyAsker& asker, Page& page, const std::function<void(formSelectHotkey&)>& whileOpen)
@@ -91,7 +93,7 @@ private slots:
     void layout()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         asker.showDialog();
         formSelectHotkey* dialog = asker.dialog();
         QVERIFY(dialog);
@@ -154,7 +156,7 @@ private slots:
         QFETCH(QString, character);
         QFETCH(QString, label);
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(text);
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
             QCOMPARE(checkedKeys(dialog), checked);
@@ -167,7 +169,7 @@ private slots:
     void tickingWinAndSettingChangesTheBox()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(QStringLiteral("Ctrl + Alt + X"));
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
             QCOMPARE(page.window.focusWidget(), page.save);
@@ -191,7 +193,7 @@ private slots:
     {
         QFETCH(Close, how);
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(QStringLiteral("Ctrl + Alt + X"));
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
             dialog.chkKey(formSelectHotkey::Win)->click();
@@ -204,7 +206,7 @@ private slots:
     void setWithoutCharacterDoesNothing()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(QStringLiteral("Ctrl + Alt + X"));
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
             dialog.txtChar()->setText(QString());
@@ -221,7 +223,7 @@ private slots:
     void bareCharacterIsAHotkey()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page { QString() };
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
             close(dialog, Close::Set);
@@ -236,7 +238,7 @@ private slots:
     void eachOpeningIsAFreshDialogThatZooms()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(QStringLiteral("Ctrl + Alt + X"));
         QPointer<formSelectHotkey> first;
         focusBox(asker, page, [&](formSelectHotkey& dialog) {
@@ -261,7 +263,7 @@ private slots:
     void secondAskTakesOverTheOpenDialog()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page first(QStringLiteral("Ctrl + Alt + X"));
         Page second(QStringLiteral("Win + 1"));
         HotkeyBoxFlow flow(asker);
@@ -281,7 +283,7 @@ private slots:
     void cancelDuringTheOpeningZoomClosesOnceItIsDone()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         int pausesAtCancel = -1;
         pacer.setOnPause([&] {
             if (pacer.pauses().size() == 5 && asker.dialog()) {
@@ -300,14 +302,14 @@ private slots:
     void askWithoutOpenDialogReturnsEmpty()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         QCOMPARE(asker.AskHotkey(QStringLiteral("Win + 1")), QString());
     }
 
     void nextAnswerAnswersWithoutADialog()
     {
         FakePacer pacer;
-        HotkeyAsker asker(m_screen, pacer);
+        HotkeyAsker asker(m_screen, pacer, m_hints);
         Page page(QStringLiteral("Ctrl + Alt + X"));
         HotkeyBoxFlow flow(asker);
         flow.attach(*page.box, *page.save);

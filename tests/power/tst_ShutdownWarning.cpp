@@ -41,8 +41,8 @@ struct WarningRig
     FakeScreenSize screen { QSize(1280, 1024) };
     FakePacer pacer;
     ShutdownWarningWindow warning { power, screen, pacer,
-        WarningPictures { [](int index) { return Pictures::powerAction(index); },
-            [](int digit) { return Pictures::digit(digit); } } };
+        WarningPictures { [](int index) { return Pictures::powerAction(index, 1); },
+            [](int digit) { return Pictures::digit(digit, 1); } } };
     std::array<QImage, 10> digitImages;
     std::vector<PassFrame> passes;
     int openingPauses = 0;
@@ -53,7 +53,7 @@ struct WarningRig
     WarningRig()
     {
         for (int d = 0; d < 10; ++d)
-            digitImages[size_t(d)] = Pictures::digit(d).toImage();
+            digitImages[size_t(d)] = Pictures::digit(d, 1).toImage();
         pacer.setOnPause([this] {
             const int ms = pacer.pauses().back();
             if (ms == 15)
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(title, action + QStringLiteral("  Warning ..."));
         QCOMPARE(button, QStringLiteral("Cancel ") + action);
         QCOMPARE(windowTitle, QStringLiteral("Warning"));
-        QCOMPARE(icon, Pictures::powerAction(index).toImage());
+        QCOMPARE(icon, Pictures::powerAction(index, 1).toImage());
         QCOMPARE(max, 485);
         QVERIFY(visibleWhileCounting);
         QCOMPARE(rig.service.calls(), std::vector<std::string> { call.toStdString() });

@@ -75,4 +75,16 @@ TEST_F(DefaultSettingsTest, UnwritableDirectoryShowsTheMessageAndLeavesStartAtLo
     EXPECT_TRUE(autostart.calls().empty());
 }
 
+// At start-up the missing file has its own message; the defaults add none.
+TEST_F(DefaultSettingsTest, StartUpWritingIsSilentWhenTheFileCannotBeWritten)
+{
+    const std::string blocker = dir.file("not-a-directory");
+    IniTempDir::write(blocker, "");
+    directory.setDirectory(blocker);
+
+    EXPECT_FALSE(WriteDefaultValues(file, autostart));
+    EXPECT_TRUE(messageBox.shown().empty());
+    EXPECT_TRUE(autostart.calls().empty());
+}
+
 } // namespace

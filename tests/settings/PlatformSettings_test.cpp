@@ -79,7 +79,8 @@ TEST(XdgAutostartTest, EntryAppearsAndDisappears)
     XdgAutostart autostart("/opt/tallowick/bin/tallowick");
     autostart.SetRunAtStartup(true);
     EXPECT_EQ(IniTempDir::read(entry),
-        "[Desktop Entry]\nType=Application\nName=Tallowick\nExec=/opt/tallowick/bin/tallowick\n");
+        "[Desktop Entry]\nType=Application\nName=Tallowick\nComment=System actions on global keyboard "
+        "hotkeys\nIcon=tallowick\nExec=/opt/tallowick/bin/tallowick\n");
     autostart.SetRunAtStartup(true);
     EXPECT_TRUE(std::filesystem::exists(entry));
 

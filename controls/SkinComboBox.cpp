@@ -1,0 +1,52 @@
+#include "controls/SkinComboBox.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor outline(128, 128, 128);
+const QColor highlight(0, 0, 130);
+
+} // namespace
+
+SkinComboBox::SkinComboBox(QWidget* parent, const QColor& back)
+    : QComboBox(parent)
+    , m_back(back)
+{
+    setEditable(false);
+    QPalette list = view()->palette();
+    list.setColor(QPalette::Base, Qt::black);
+    list.setColor(QPalette::Window, Qt::black);
+    list.setColor(QPalette::Text, Qt::white);
+    list.setColor(QPalette::Highlight, highlight);
+    list.setColor(QPalette::HighlightedText, Qt::white);
+    view()->setPalette(list);
+    view()->setFont(font());
+}
+
+void SkinComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), m_back);
+    painter.setPen(outline);
+    painter.drawRect(frame);
+
+    // A small white arrow at the right end.
+    const int arrowWidth = qMax(7, height() / 3);
+    const QPointF tip(width() - 4 - arrowWidth / 2.0, height() / 2.0 + arrowWidth / 4.0);
+    QPainterPath arrow;
+    arrow.moveTo(tip.x() - arrowWidth / 2.0, tip.y() - arrowWidth / 2.0);
+    arrow.lineTo(tip.x() + arrowWidth / 2.0, tip.y() - arrowWidth / 2.0);
+    arrow.lineTo(tip);
+    arrow.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(arrow, Qt::white);
+
+    painter.setPen(Qt::white);
+    const QRect text = rect().adjusted(4, 0, -(arrowWidth + 8), 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+        fontMetrics().elidedText(currentText(), Qt::ElideRight, text.width()));
+}

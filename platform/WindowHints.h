@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// What the desktop is told about the program's own windows.
+class WindowHints
+{
+public:
+    virtual ~WindowHints() = default;
+    // No taskbar button and no pager entry for the window. Called each time
+    // the window is about to be shown, since the window manager forgets the
+    // wish when the window is hidden.
+    virtual void keepOffTaskbarAndPager(QWidget& window) = 0;
+};

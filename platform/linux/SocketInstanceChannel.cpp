@@ -1,0 +1,176 @@
+#include "platform/linux/SocketInstanceChannel.h"
+
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcChannel, "tallowick.platform.channel", QtWarningMsg)
+
+namespace {
+
+constexpr char request[] = "show\n";
+constexpr char answer[] = "ok\n";
+
+bool addressFor(const std::string& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Whether the process at the other end of a connected socket is this user's.
+bool peerIsOwnUser(int fd)
+{
+    ucred peer {};
+    socklen_t length = sizeof(peer);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+}
+
+// A socket file that a killed copy of this user left behind.
+bool isOwnStaleSocket(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+}
+
+bool waitFor(int fd, short events, std::chrono::milliseconds timeout)
+{
+    pollfd entry { fd, events, 0 };
+    int result;
+    do
+        result = ::poll(&entry, 1, int(timeout.count()));
+    while (result < 0 && errno == EINTR);
+    return result > 0 && (entry.revents & events) != 0;
+}
+
+} // namespace
+
+SocketInstanceChannel::SocketInstanceChannel(std::string socketPath, std::chrono::milliseconds patience)
+    : m_path(std::move(socketPath))
+    , m_patience(patience)
+{
+}
+
+SocketInstanceChannel::~SocketInstanceChannel()
+{
+    if (m_listener >= 0)
+        ::close(m_listener);
+    if (m_bound)
+        ::unlink(m_path.c_str());
+}
+
+std::string SocketInstanceChannel::pathBeside(const std::string& lockPath)
+{
+    const std::string suffix = ".lock";
+    std::string base = lockPath;
+    if (base.size() >= suffix.size() && base.compare(base.size() - suffix.size(), suffix.size(), suffix) == 0)
+        base.resize(base.size() - suffix.size());
+    return base + ".socket";
+}
+
+void SocketInstanceChannel::listen(std::function<void()> onShow)
+{
+    m_onShow = std::move(onShow);
+    sockaddr_un address;
+    if (!addressFor(m_path, address)) {
+        qCWarning(lcChannel) << "socket path too long:" << m_path.c_str();
+        return;
+    }
+    // This copy holds the lock, so a socket at the place is a dead copy's.
+    if (isOwnStaleSocket(m_path))
+        ::unlink(m_path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        qCWarning(lcChannel) << "cannot listen at" << m_path.c_str() << std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    m_bound = true;
+    ::chmod(m_path.c_str(), 0600);
+    if (::listen(fd, 4) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    auto* notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SocketInstanceChannel::accept);
+}
+
+void SocketInstanceChannel::accept()
+{
+    for (;;) {
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0)
+            return;
+        if (!peerIsOwnUser(connection)) {
+            ::close(connection);
+            continue;
+        }
+        auto* notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this,
+            [this, connection, notifier] { serve(connection, notifier); });
+    }
+}
+
+void SocketInstanceChannel::serve(int connection, QSocketNotifier* notifier)
+{
+    char buffer[sizeof(request)] {};
+    const ssize_t got = ::recv(connection, buffer, sizeof(request) - 1, MSG_PEEK);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    // Wait for the whole line unless the caller is gone.
+    if (got > 0 && size_t(got) < sizeof(request) - 1)
+        return;
+    const bool asked = got > 0 && std::memcmp(buffer, request, sizeof(request) - 1) == 0;
+    if (asked)
+        (void)!::send(connection, answer, sizeof(answer) - 1, MSG_NOSIGNAL);
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(connection);
+    if (asked && m_onShow)
+        m_onShow();
+}
+
+bool SocketInstanceChannel::askToShow()
+{
+    sockaddr_un address;
+    if (!addressFor(m_path, address))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + m_patience;
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            bool answered = false;
+            if (peerIsOwnUser(fd)
+                && ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL) == ssize_t(sizeof(request) - 1)
+                && waitFor(fd, POLLIN, m_patience)) {
+                char reply[sizeof(answer)] {};
+                answered = ::recv(fd, reply, sizeof(answer) - 1, MSG_WAITALL) == ssize_t(sizeof(answer) - 1)
+                    && std::memcmp(reply, answer, sizeof(answer) - 1) == 0;
+            }
+            ::close(fd);
+            return answered;
+        }
+        ::close(fd);
+        // The running copy may not listen yet: it is still starting.
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
