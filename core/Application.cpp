@@ -92,9 +92,9 @@ struct Application::Parts
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeColourLists volumeColours { form.volumePage().comboColors, form.volumePage().lblVolumeColor };
     VolumeControl volume { mixer };
-    VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen };
+    VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen, windowHints };
     SystemPower power { *powerService };
-    ShutdownWarningWindow warning { power, screen, pacer,
+    ShutdownWarningWindow warning { power, screen, pacer, windowHints,
         WarningPictures {
             [this](int index) { return form.shutdownPage().imgShutdown.at(size_t(index))->pixmap(); },
             [this](int digit) { return form.timerPage().imgNumber.at(size_t(digit))->pixmap(); } } };

@@ -7,10 +7,11 @@
 #include "power/WarningCountdown.h"
 
 ShutdownWarningWindow::ShutdownWarningWindow(
-    PowerActions& power, const ScreenSize& screen, Pacer& pacer, WarningPictures pictures)
+    PowerActions& power, const ScreenSize& screen, Pacer& pacer, WindowHints& hints, WarningPictures pictures)
     : m_power(power)
     , m_screen(screen)
     , m_pacer(pacer)
+    , m_hints(hints)
     , m_pictures(std::move(pictures))
 {
 }
@@ -26,7 +27,7 @@ void ShutdownWarningWindow::load()
         qCDebug(lcPower) << "a warning is open already; it keeps its action";
         return;
     }
-    m_window = new formShutdown(m_screen, m_pacer, m_pictures);
+    m_window = new formShutdown(m_screen, m_pacer, m_pictures, m_hints);
     m_unloading = false;
     const QPointer<formShutdown> window = m_window;
     QObject::connect(window, &formShutdown::cancelClicked, window, [this, sender = window.data()] {

@@ -9,6 +9,7 @@
 
 class Pacer;
 class ScreenSize;
+class WindowHints;
 
 // Opens the warning window and runs its countdown inside load(), so load
 // returns only when the warning is over: the action ran out and was done,
@@ -22,7 +23,7 @@ class ShutdownWarningWindow final : public ShutdownWarning
 {
 public:
     ShutdownWarningWindow(
-        PowerActions& power, const ScreenSize& screen, Pacer& pacer, WarningPictures pictures);
+        PowerActions& power, const ScreenSize& screen, Pacer& pacer, WindowHints& hints, WarningPictures pictures);
     ~ShutdownWarningWindow() override;
     ShutdownWarningWindow(const ShutdownWarningWindow&) = delete;
     ShutdownWarningWindow& operator=(const ShutdownWarningWindow&) = delete;
@@ -45,6 +46,7 @@ private:
     PowerActions& m_power;
     const ScreenSize& m_screen;
     Pacer& m_pacer;
+    WindowHints& m_hints;
     WarningPictures m_pictures;
     std::string m_strAction;
     bool m_bolHotKeyShutdown = false;

@@ -4,6 +4,7 @@
 #include "controls/FormControl.h"
 #include "controls/ProgressBar.h"
 #include "controls/Shape.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/SmallWindow.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
@@ -30,8 +31,9 @@ QLabel* image(QWidget* parent, double left, double top, double width, double hei
 
 } // namespace
 
-formShutdown::formShutdown(const ScreenSize& screen, Pacer& pacer, WarningPictures pictures, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+formShutdown::formShutdown(
+    const ScreenSize& screen, Pacer& pacer, WarningPictures pictures, WindowHints& hints, QWidget* parent)
+    : QWidget(parent)
     , m_screen(screen)
     , m_pacer(pacer)
     , m_pictures(std::move(pictures))
@@ -41,6 +43,7 @@ formShutdown::formShutdown(const ScreenSize& screen, Pacer& pacer, WarningPictur
     , m_cmdCancel(new CommandButton(this, &pacer))
     , m_progressBar(new ProgressBar(this, &pacer))
 {
+    SkinnedWindow::setUp(*this, SkinnedWindow::Focus::Takes, hints);
     dressSmallWindow(*this, *m_formControl, QStringLiteral("Warning"), designWidth, designHeight);
     connect(m_formControl, &FormControl::FormClose, this, &formShutdown::cancelClicked);
 

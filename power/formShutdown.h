@@ -16,6 +16,7 @@ class ProgressBar;
 class QLabel;
 class ScreenSize;
 class Shape;
+class WindowHints;
 class ZoomAnimation;
 
 // The pictures the warning window copies from the main window.
@@ -40,7 +41,8 @@ public:
     static constexpr double designHeight = 2310;
     static constexpr int designMax = 1440;
 
-    formShutdown(const ScreenSize& screen, Pacer& pacer, WarningPictures pictures, QWidget* parent = nullptr);
+    formShutdown(const ScreenSize& screen, Pacer& pacer, WarningPictures pictures, WindowHints& hints,
+        QWidget* parent = nullptr);
     ~formShutdown() override;
 
     // Puts the window on top, keeps its full size for the zoom and frames it

@@ -7,8 +7,9 @@
 #include "volume/formVolumeControl.h"
 
 VolumeDisplayController::VolumeDisplayController(
-    VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen)
+    VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen, WindowHints& hints)
     : m_volume(volume)
+    , m_hints(hints)
     , m_colours(colours)
     , m_screen(screen)
 {
@@ -22,7 +23,7 @@ VolumeDisplayController::~VolumeDisplayController() = default;
 void VolumeDisplayController::showDisplay()
 {
     if (!m_form)
-        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), m_colours.colour(0));
+        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), m_colours.colour(0), m_hints);
     m_form->show();
 }
 

@@ -9,6 +9,7 @@
 class PointerScreen;
 class VolumeColourLists;
 class VolumeControl;
+class WindowHints;
 class formVolumeControl;
 
 // Shows the volume bars after each volume hotkey and unloads their window
@@ -19,7 +20,7 @@ public:
     static constexpr int hideAfterMs = 1300;
 
     VolumeDisplayController(
-        VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen);
+        VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen, WindowHints& hints);
     ~VolumeDisplayController() override;
     VolumeDisplayController(const VolumeDisplayController&) = delete;
     VolumeDisplayController& operator=(const VolumeDisplayController&) = delete;
@@ -38,6 +39,7 @@ private:
     void tmrHideForm_Timer();
 
     VolumeControl& m_volume;
+    WindowHints& m_hints;
     const VolumeColourLists& m_colours;
     const PointerScreen& m_screen;
     std::unique_ptr<formVolumeControl> m_form;

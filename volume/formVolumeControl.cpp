@@ -1,17 +1,18 @@
 #include "volume/formVolumeControl.h"
 
+#include "controls/SkinnedWindow.h"
+
 #include <QPainter>
 #include <QRegion>
 
-formVolumeControl::formVolumeControl(QRect screen, QColor bar0Colour)
-    : QWidget(
-        nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+formVolumeControl::formVolumeControl(QRect screen, QColor bar0Colour, WindowHints& hints)
+    : QWidget(nullptr, Qt::WindowStaysOnTopHint)
     , m_bar0Colour(bar0Colour)
 {
     setWindowTitle(QStringLiteral("Volume Control"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    SkinnedWindow::setUp(*this, SkinnedWindow::Focus::Never, hints);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(screen);
+    SkinnedWindow::setGeometry(*this, screen);
     const VolumeBar bar0 = VolumeBars::designBar();
     m_bars.push_back({ QRect(bar0.left, bar0.top, bar0.width, bar0.height), m_bar0Colour });
     ClipWindowToControls();

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class WindowHints;
+
 // The volume display: a borderless window over a whole screen, on top of
 // every other window, with no taskbar entry, that never takes the focus.
 // Its visible region is cut down to its bars.
@@ -24,7 +26,7 @@ public:
 
     // Covers the screen and shows bar 0 at its design place in the colour
     // given for it, which it keeps.
-    formVolumeControl(QRect screen, QColor bar0Colour);
+    formVolumeControl(QRect screen, QColor bar0Colour, WindowHints& hints);
 
     // Shows exactly these bars (bar 0 first), bar 0 in its own colour and
     // the others by their range, and cuts the window's region to them.

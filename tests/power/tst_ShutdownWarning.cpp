@@ -5,6 +5,7 @@
 #include "platform/fake/FakePacer.h"
 #include "platform/fake/FakePowerService.h"
 #include "platform/fake/FakeScreenSize.h"
+#include "platform/fake/FakeWindowHints.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
 
@@ -40,7 +41,8 @@ struct WarningRig
     SystemPower power { service };
     FakeScreenSize screen { QSize(1280, 1024) };
     FakePacer pacer;
-    ShutdownWarningWindow warning { power, screen, pacer,
+    FakeWindowHints hints;
+    ShutdownWarningWindow warning { power, screen, pacer, hints,
         WarningPictures { [](int index) { return Pictures::powerAction(index, 1); },
             [](int digit) { return Pictures::digit(digit, 1); } } };
     std::array<QImage, 10> digitImages;

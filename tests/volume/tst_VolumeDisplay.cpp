@@ -1,5 +1,6 @@
 #include "platform/fake/FakeMixer.h"
 #include "platform/fake/FakePointerScreen.h"
+#include "platform/fake/FakeWindowHints.h"
 #include "volume/ColourNames.h"
 #include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
@@ -34,7 +35,8 @@ private:
         FakeMixer mixer;
         VolumeControl volume { mixer };
         FakePointerScreen screen;
-        VolumeDisplayController display { volume, colours, screen };
+        FakeWindowHints hints;
+        VolumeDisplayController display { volume, colours, screen, hints };
 
         explicit Fixture(QRect screenGeometry = QRect(0, 0, 800, 600))
             : screen(screenGeometry)
@@ -212,6 +214,9 @@ private slots:
         QCOMPARE(form->windowType(), Qt::Tool);
         QVERIFY(form->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(form->focusPolicy(), Qt::NoFocus);
+        // Off the pager too, and a size the window manager cannot change.
+        QCOMPARE(f.hints.windows.size(), size_t(1));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
     }
 
     void hideTimerRestartsAtEachHotkeyAndUnloadsTheWindow()
