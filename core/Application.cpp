@@ -1,5 +1,7 @@
 #include "core/Application.h"
 
+#include "apps/AppListEditor.h"
+#include "apps/AppSearch.h"
 #include "apps/DesktopProgramStarter.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
@@ -19,8 +21,10 @@
 #include "platform/Autostart.h"
 #include "platform/CDDriveFinder.h"
 #include "platform/ConfigDirectory.h"
+#include "platform/FileWalker.h"
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtScreenSize.h"
@@ -50,6 +54,7 @@ struct Application::Parts
     std::unique_ptr<CDDriveFinder> cdDrive = CreateCDDriveFinder();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
+    std::unique_ptr<FileWalker> walker = CreateFileWalker();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -67,6 +72,9 @@ struct Application::Parts
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     UnavailableActions unavailable;
     DesktopProgramStarter programs { *launcher };
+    QtFileChooser fileChooser { &form };
+    AppListEditor appList { form, hotKey, hotkeyAsker, fileChooser, [this] { return saver.SaveAppSettings(); } };
+    AppSearch appSearch { *walker, appList, form };
     Dispatcher dispatcher { DispatchTargets { form, form, unavailable, unavailable, unavailable, unavailable,
                                 unavailable, unavailable, form, programs },
         [this] { pacer.pumpEvents(); } };
@@ -100,6 +108,13 @@ Application::Application()
     onClick(p.form.startupPage().cmdStartupSave, [&saver] { saver.cmdStartupSaveClick(); });
     onClick(p.form.miscPage().cmdSaveMisc, [&saver] { saver.cmdSaveMiscClick(); });
     onClick(p.form.miscPage().cmdLoadDefaultSettings, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
+
+    AppListEditor& appList = p.appList;
+    onClick(f.appsPage().cmdAppAddNew, [&appList] { appList.cmdAppAddNew_Click(); });
+    onClick(f.appsPage().cmdAppEdit, [&appList] { appList.cmdAppEdit_Click(); });
+    onClick(f.appsPage().cmdAppRemove, [&appList] { appList.cmdAppRemove_Click(); });
+    AppSearch& appSearch = p.appSearch;
+    onClick(f.appsPage().cmdAppSearch, [&appSearch] { appSearch.cmdAppSearch_Click(); });
 }
 
 Application::~Application() = default;

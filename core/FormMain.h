@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/AppListView.h"
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
@@ -40,6 +41,7 @@ class FormMain final : public QWidget,
                        public MainWindowToggle,
                        public DispatchPages,
                        public ApplicationList,
+                       public AppListView,
                        private PageView
 {
     Q_OBJECT
@@ -128,6 +130,13 @@ public:
     std::string appKey(int n) const override;
     void addApp(const std::string& title, const std::string& path, const std::string& key) override;
     void selectApp(int n) override;
+    // AppListView, beyond what SettingsPages has
+    int selectedApp() const override;
+    void removeApp(int n) override;
+    void setAppKey(int n, const std::string& key) override;
+    std::string txtAppKey() const override;
+    void clearAppDetails() override;
+    void beep() override;
     std::string txtTimer(int index) const override;
     void setTxtTimer(int index, const std::string& text) override;
     int optTimer() const override;
