@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -42,8 +43,11 @@ private slots:
         const std::string chosen = choose(false, [&](QFileDialog& dialog) {
             filterText = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
             offered = offeredNames(dialog, 2);
-            dialog.selectFile(m_dir.filePath(QStringLiteral("tool")));
+            // As a user would: the name typed into the file name box, then OK.
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("tool"));
             static_cast<QDialog&>(dialog).accept();
+            if (dialog.isVisible())
+                dialog.reject(); // refused: the comparison below fails
         });
         QCOMPARE(filterText, QStringLiteral("Executable Files (*.EXE)"));
         offered.sort();
