@@ -14,7 +14,9 @@ build=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DTALLOWICK_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target search_bench -j "$(nproc)" >/dev/null
 
-tree="$work/tree"
+# In memory when possible: a disk takes minutes to delete the tree.
+tree=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "$work")")
+trap 'rm -rf "$tree"; cleanup' EXIT
 python3 "$root/scripts/make-search-tree.py" "$tree" "$folders"
 echo "tree: $(find "$tree" -xdev -type d | wc -l) folders"
 
