@@ -97,21 +97,36 @@ int main(int argc, char** argv)
     NoDialogs dialogs;
     AppListEditor editor(view, hotkeys, dialogs, dialogs, [] { return true; });
     AppSearch search(walker, editor, view);
+
+    // The same loop without a search first: what the machine's load alone
+    // costs the thread, for comparison.
     QTimer ticker;
     ticker.setInterval(1);
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
+    bool searching = false;
+    QElapsedTimer total;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longestStall = std::max(longestStall, sinceTick.nsecsElapsed());
         sinceTick.restart();
-        if (!search.running())
+        if (searching && !search.running())
+            app.quit();
+        if (!searching && total.elapsed() >= 3000)
             app.quit();
     });
-    QElapsedTimer total;
     QTimer::singleShot(0, [&] {
         total.start();
         sinceTick.start();
         ticker.start();
+    });
+    app.exec();
+    std::printf("idle loop: longest stall %.1f ms in 3 s without a search\n", longestStall / 1e6);
+
+    longestStall = 0;
+    searching = true;
+    QTimer::singleShot(0, [&] {
+        total.start();
+        sinceTick.start();
         search.cmdAppSearch_Click();
     });
     app.exec();

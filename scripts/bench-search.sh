@@ -3,7 +3,8 @@
 # 200,000) in a temporary directory: the search's walk next to
 # `find ROOT -xdev -iname '*.exe'` on the same tree in the same run (both
 # with the tree in the page cache, best of three), and the user-interface
-# thread's longest stall while the search runs beside the event loop.
+# thread's longest stall while the search runs beside the event loop (and
+# in 3 s of the same loop without a search, for the machine's own share).
 # Usage: scripts/bench-search.sh [FOLDERS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
