@@ -1,5 +1,7 @@
 #include "core/Application.h"
 
+#include "apps/AppListEditor.h"
+#include "apps/AppSearch.h"
 #include "apps/DesktopProgramStarter.h"
 #include "cd/AutoPlay.h"
 #include "cd/CDTray.h"
@@ -23,6 +25,7 @@
 #include "platform/Autostart.h"
 #include "platform/CDDriveLayer.h"
 #include "platform/ConfigDirectory.h"
+#include "platform/FileWalker.h"
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtFileChooser.h"
@@ -71,6 +74,7 @@ struct Application::Parts
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
     std::unique_ptr<PowerService> powerService = createPowerService();
+    std::unique_ptr<FileWalker> walker = CreateFileWalker();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -111,6 +115,10 @@ struct Application::Parts
                                     *form.miscPage().txtPlayer, *form.miscPage().picPlayer,
                                     *form.miscPage().cmdSaveMisc },
         fileChooser, mediaPlayers };
+
+    // The App Shortcuts page's commands and the program search
+    AppListEditor appList { form, hotKey, hotkeyAsker, fileChooser, [this] { return saver.SaveAppSettings(); } };
+    AppSearch appSearch { *walker, appList, form };
 
     Dispatcher dispatcher { DispatchTargets { form, form, power, warning, cdTray, videoCd,
                                 volume, volumeDisplay, form, programs },
@@ -159,6 +167,13 @@ Application::Application()
     QObject::connect(&f.timerPage().tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
     QObject::connect(f.timerPage().txtTimerAppPath, &TextBox::FocusGained,
         [&timer] { timer.txtTimerAppPath_FocusGained(); });
+
+    AppListEditor& appList = p.appList;
+    onClick(f.appsPage().cmdAppAddNew, [&appList] { appList.cmdAppAddNew_Click(); });
+    onClick(f.appsPage().cmdAppEdit, [&appList] { appList.cmdAppEdit_Click(); });
+    onClick(f.appsPage().cmdAppRemove, [&appList] { appList.cmdAppRemove_Click(); });
+    AppSearch& appSearch = p.appSearch;
+    onClick(f.appsPage().cmdAppSearch, [&appSearch] { appSearch.cmdAppSearch_Click(); });
 }
 
 Application::~Application() = default;

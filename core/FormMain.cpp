@@ -1,5 +1,6 @@
 #include "core/FormMain.h"
 
+#include "apps/ProgramIcon.h"
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
 #include "controls/Shape.h"
@@ -21,6 +22,7 @@
 #include "timer/ClockDisplays.h"
 
 #include "core/Logging.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -351,6 +353,7 @@ void FormMain::comboApp_Click(int n)
     m_apps->lstAppKey->setCurrentRow(n);
     m_apps->txtAppPath->setText(m_apps->lstAppPath->item(n)->text());
     m_apps->txtAppKey->setText(m_apps->lstAppKey->item(n)->text());
+    DrawProgramIcon(*m_apps->picAppIcon, m_apps->txtAppPath->Text().toStdString());
     setStatus(m_apps->comboApp->itemText(n).toStdString());
 }
 
@@ -505,6 +508,50 @@ void FormMain::selectApp(int n)
         comboApp_Click(n);
     else
         m_apps->comboApp->setCurrentIndex(n);
+}
+
+int FormMain::selectedApp() const
+{
+    return m_apps->comboApp->currentIndex();
+}
+
+void FormMain::removeApp(int n)
+{
+    // Quiet, so the click handler never sees the lists out of step.
+    const QSignalBlocker quiet(m_apps->comboApp);
+    m_apps->comboApp->removeItem(n);
+    delete m_apps->lstAppPath->takeItem(n);
+    delete m_apps->lstAppKey->takeItem(n);
+    m_apps->comboApp->setCurrentIndex(-1);
+    m_apps->lstAppPath->setCurrentRow(-1);
+    m_apps->lstAppKey->setCurrentRow(-1);
+}
+
+void FormMain::setAppKey(int n, const std::string& key)
+{
+    QListWidgetItem* item = m_apps->lstAppKey->item(n);
+    if (item == nullptr)
+        return;
+    item->setText(qs(key));
+    if (m_apps->comboApp->currentIndex() == n)
+        m_apps->txtAppKey->setText(qs(key));
+}
+
+std::string FormMain::txtAppKey() const
+{
+    return m_apps->txtAppKey->Text().toStdString();
+}
+
+void FormMain::clearAppDetails()
+{
+    m_apps->txtAppKey->setText(QString());
+    m_apps->txtAppPath->setText(QString());
+    DrawProgramIcon(*m_apps->picAppIcon, {});
+}
+
+void FormMain::beep()
+{
+    QApplication::beep();
 }
 
 std::string FormMain::txtTimer(int index) const

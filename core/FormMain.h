@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/AppListView.h"
 #include "cd/CdPages.h"
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
@@ -45,6 +46,7 @@ class FormMain final : public QWidget,
                        public ApplicationList,
                        public CdPages,
                        public TimerPageView,
+                       public AppListView,
                        private PageView
 {
     Q_OBJECT
@@ -137,6 +139,13 @@ public:
     std::string appKey(int n) const override;
     void addApp(const std::string& title, const std::string& path, const std::string& key) override;
     void selectApp(int n) override;
+    // AppListView, beyond what SettingsPages has
+    int selectedApp() const override;
+    void removeApp(int n) override;
+    void setAppKey(int n, const std::string& key) override;
+    std::string txtAppKey() const override;
+    void clearAppDetails() override;
+    void beep() override;
     std::string txtTimer(int index) const override;
     void setTxtTimer(int index, const std::string& text) override;
     int optTimer() const override;

@@ -32,13 +32,13 @@ std::string QtFileChooser::chooseFile(const Request& request)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromStdString(request.filterName));
-    if (request.executablesOnly) {
+    if (request.executablesOnly)
         dialog.setProxyModel(new ExecutablesOnly(&dialog));
-        // The filter's pattern is a label here; the proxy does the choosing.
-        if (auto* files = qobject_cast<QFileSystemModel*>(
-                static_cast<QSortFilterProxyModel*>(dialog.proxyModel())->sourceModel()))
-            files->setNameFilters({});
-    }
+    // The filter's pattern is only its label: "*.*" would hide every file
+    // without a dot and "*.EXE" every program here. All files, or the
+    // proxy's choice.
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        files->setNameFilters({});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst().toStdString();

@@ -140,7 +140,7 @@ std::optional<std::string_view> IniDocument::value(std::string_view section, std
     return trim(line.substr(equals + 1));
 }
 
-std::string IniDocument::profileString(std::string_view section, std::string_view key) const
+std::string IniDocument::profileString(std::string_view section, std::string_view key, std::size_t limit) const
 {
     const std::optional<std::string_view> found = value(section, key);
     if (!found)
@@ -149,8 +149,8 @@ std::string IniDocument::profileString(std::string_view section, std::string_vie
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
         text = text.substr(1, text.size() - 2);
     text = text.substr(0, text.find('\0'));
-    if (text.size() > MaxProfileString)
-        text = text.substr(0, utf8CutPoint(text, MaxProfileString));
+    if (text.size() > limit)
+        text = text.substr(0, utf8CutPoint(text, limit));
     return std::string(text);
 }
 

@@ -47,9 +47,10 @@ public:
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // What GetPrivateProfileStringA with a 255-byte buffer returns: the
-    // value without one pair of enclosing quotes, cut to 254 bytes and at the
-    // first NUL; "" when missing.
-    std::string profileString(std::string_view section, std::string_view key) const;
+    // value without one pair of enclosing quotes, cut to 254 bytes (or to
+    // limit) and at the first NUL; "" when missing.
+    std::string profileString(
+        std::string_view section, std::string_view key, std::size_t limit = MaxProfileString) const;
 
     // What GetPrivateProfileIntA returns: fallback when the profile string is
     // empty, otherwise its leading decimal number.

@@ -3,6 +3,7 @@
 #include "platform/ConfigDirectory.h"
 #include "platform/MessageBox.h"
 #include "settings/ClassIni.h"
+#include "settings/IniStore.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ ClassIni SettingsFile::ini() const
 std::string SettingsFile::ReadSetting(std::string_view section, int16_t key) const
 {
     return ini().Text(std::string(section), std::to_string(key));
+}
+
+std::string SettingsFile::ReadWholeSetting(std::string_view section, int16_t key) const
+{
+    return m_store.document(path())->profileString(section, std::to_string(key), std::string::npos);
 }
 
 bool SettingsFile::WriteSetting(std::string_view section, int16_t key, const std::string& text)

@@ -38,6 +38,10 @@ public:
     // The value's text; empty when the file, section or key is missing.
     std::string ReadSetting(std::string_view section, int16_t key) const;
 
+    // The same without the 254-byte limit of the profile functions: an App
+    // value holds a whole path, which may well be longer.
+    std::string ReadWholeSetting(std::string_view section, int16_t key) const;
+
     // Writes one value. When the file cannot be written it shows
     // "Error saving App Detail." and returns false.
     bool WriteSetting(std::string_view section, int16_t key, const std::string& text);

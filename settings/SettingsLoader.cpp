@@ -1,5 +1,6 @@
 #include "settings/SettingsLoader.h"
 
+#include "apps/ProgramTitle.h"
 #include "hotkeys/HotkeyTable.h"
 #include "hotkeys/HotkeyText.h"
 #include "platform/Autostart.h"
@@ -11,6 +12,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -32,6 +34,33 @@ void SplitCommaList(std::string_view text, std::span<std::string> fields)
     }
 }
 
+std::array<std::string, 3> SplitAppValue(std::string_view value)
+{
+    std::array<std::string, 3> fields;
+    if (std::count(value.begin(), value.end(), ',') > 3 && value.ends_with(',')) {
+        const std::string_view joined = value.substr(0, value.size() - 1);
+        // The comma before the hotkey text: the last one, or the one before
+        // it when the hotkey's character is a comma.
+        size_t keyComma = joined.size();
+        for (int tries = 0; tries < 2; ++tries) {
+            keyComma = joined.rfind(',', keyComma - 1);
+            if (keyComma == std::string_view::npos || keyComma == 0)
+                break;
+            // The title depends only on the file name, so it can be taken
+            // from the title and path still joined.
+            const std::string title = ProgramTitleFromPath(std::string(joined.substr(0, keyComma)));
+            if (title.empty() || title.size() >= keyComma || !joined.starts_with(title)
+                || joined[title.size()] != ',')
+                continue;
+            const std::string_view path = joined.substr(title.size() + 1, keyComma - title.size() - 1);
+            if (ProgramTitleFromPath(std::string(path)) == title)
+                return { title, std::string(path), std::string(joined.substr(keyComma + 1)) };
+        }
+    }
+    SplitCommaList(value, fields);
+    return fields;
+}
+
 namespace {
 
 // Reads the fixed keys of the layout, falling back to a key's default
@@ -45,6 +74,10 @@ public:
     }
 
     std::string text(std::string_view section, int16_t key) const { return m_file.ReadSetting(section, key); }
+    std::string wholeText(std::string_view section, int16_t key) const
+    {
+        return m_file.ReadWholeSetting(section, key);
+    }
 
     int value(std::string_view section, int16_t key) const
     {
@@ -64,10 +97,11 @@ private:
 void LoadApplications(const LayoutReader& reader, SettingsPages& pages, HotkeyTable& hotkeys)
 {
     // Every field is cleared for each value, so a short value never takes
-    // fields of the application before it.
+    // fields of the application before it. The values are read whole: a
+    // path cut at 254 bytes would be lost for good at the next save.
     for (int n = 0; n <= std::numeric_limits<int16_t>::max(); ++n) {
-        std::array<std::string, 3> fields;
-        SplitCommaList(reader.text(Section::App, static_cast<int16_t>(n)), fields);
+        const std::array<std::string, 3> fields
+            = SplitAppValue(reader.wholeText(Section::App, static_cast<int16_t>(n)));
         if (fields[0].empty())
             return;
         pages.addApp(fields[0], fields[1], fields[2]);

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxCDDevice.h"
 
 #include "platform/linux/LinuxCDDriveFinder.h"
+#include "platform/linux/MountTable.h"
 
 #include <QLoggingCategory>
 
@@ -78,5 +79,5 @@ std::uint64_t LinuxCDDevice::mediumSize(const std::string& device) const
 
 std::string LinuxCDDevice::mountPoint(const std::string& device) const
 {
-    return LinuxCDDriveFinder::MountPointOf(device, LinuxCDDriveFinder::ReadWholeFile(m_mountsPath));
+    return LinuxCDDriveFinder::MountPointOf(device, ReadWholeFile(m_mountsPath));
 }

@@ -26,8 +26,6 @@ public:
     // The mount point of a device in a mounts table (fstab format, octal
     // escapes decoded), empty when the device is not mounted.
     static std::string MountPointOf(const std::string& device, const std::string& mounts);
-    // The whole text of a file; empty when it cannot be read.
-    static std::string ReadWholeFile(const std::string& path);
 
 private:
     std::string m_cdromInfoPath;
