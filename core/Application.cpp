@@ -40,19 +40,19 @@ struct Application::Parts
     QtMessageBox messageBox;
     QtScreenSize screen;
     QtPacer pacer;
-    FlockSingleInstance instance { FlockSingleInstance::defaultLockPath() };
+    std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
+    FlockSingleInstance instance { FlockSingleInstance::defaultLockPath(*configDirectory) };
     QtTrayIcon tray { QIcon(Pictures::windowIcon()) };
     PulseSoundDevices sound;
     SystemClock clock;
-    std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
-    std::unique_ptr<Autostart> autostart = CreateAutostart();
+    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
     std::unique_ptr<CDDriveFinder> cdDrive = CreateCDDriveFinder();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
     HotKey hotKey { *keys, ticker, pacer };
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cdDrive, *autostart, messageBox };

@@ -150,6 +150,7 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
         document.set(write.section, write.key, write.text);
     const std::string textB = document.text();
     IniTempDir::write(m_path, textA);
+    ::chmod(m_path.c_str(), 0600);
 
     // Kill delays spread over a few writes of this machine.
     IniStore store(*m_files);
@@ -189,8 +190,21 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
     EXPECT_GE(seenA + seenB, 100);
     EXPECT_GT(seenA, 0);
     EXPECT_GT(seenB, 0);
+    EXPECT_EQ(modeOf(m_path), 0600U);
+
+    // What the killed writers left was never readable by others, and the
+    // next start removes it.
+    int leftovers = 0;
+    for (const std::string& name : names()) {
+        if (name != "Tallowick.ini") {
+            ++leftovers;
+            EXPECT_EQ(modeOf(m_dir.file(name)), 0600U) << name;
+        }
+    }
+    m_files->removeLeftovers(m_path);
+    EXPECT_EQ(names(), std::vector<std::string> { "Tallowick.ini" });
     std::cout << "kills: " << seenA + seenB << " (old " << seenA << ", new " << seenB << "), write "
-              << writeTime.count() << " us\n";
+              << writeTime.count() << " us, leftovers " << leftovers << "\n";
 }
 
 } // namespace
