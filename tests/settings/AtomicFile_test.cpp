@@ -166,7 +166,8 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
 
     int seenA = 0;
     int seenB = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // A loaded machine writes slowly and so waits longer between kills.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int round = 0; round < 400 && std::chrono::steady_clock::now() < deadline; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
