@@ -5,8 +5,6 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
