@@ -3,6 +3,11 @@
 
 function(tallowick_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+  if(TALLOWICK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's flow analysis takes the sanitizers' own checks for reads of
+    # unset values (in Qt's inline code, for one).
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # tallowick_library(<folder> DEPS <targets...>)

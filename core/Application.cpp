@@ -62,14 +62,16 @@ struct Application::Parts
     QtScreenSize screen;
     X11WindowHints windowHints;
     QtPacer pacer;
-    FlockSingleInstance instance { FlockSingleInstance::defaultLockPath() };
-    SocketInstanceChannel laterStarts { SocketInstanceChannel::pathBeside(FlockSingleInstance::defaultLockPath()) };
+    std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
+    FlockSingleInstance instance { FlockSingleInstance::defaultLockPath(*configDirectory) };
+    SocketInstanceChannel laterStarts { SocketInstanceChannel::pathBeside(
+        FlockSingleInstance::defaultLockPath(*configDirectory)) };
     QtTrayIcon tray { Pictures::applicationIcon() };
     QtPointerScreen pointerScreen;
     PulseMixer mixer;
     SystemClock clock;
-    std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
-    std::unique_ptr<Autostart> autostart = CreateAutostart();
+    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
     CDDriveLayer cd = CreateCDDriveLayer();
     std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
@@ -79,7 +81,6 @@ struct Application::Parts
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
     HotKey hotKey { *keys, ticker, pacer };
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };

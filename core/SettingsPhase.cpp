@@ -17,5 +17,8 @@ void SettingsPhase::WriteDefaultSettings()
 
 void SettingsPhase::LoadSettings(SettingsPages& pages)
 {
+    // Only this copy writes the file now (the single-instance claim came
+    // first), so any temporary file of a save is a killed save's.
+    m_file.RemoveLeftovers();
     ::LoadSettings(m_file, pages, m_hotkeys, m_cdDrive, m_autostart);
 }

@@ -1,11 +1,12 @@
-// Feeds arbitrary INI text and an arbitrary write to the INI engine and
-// checks what must hold for every input: the text comes back byte for byte,
-// reads stay within the profile-function limits, and every write that is
-// taken reads back.
+// Feeds arbitrary INI files and an arbitrary read and write to the INI
+// engine and checks what must hold for every input: the file comes back
+// byte for byte, reads stay within the profile-function limits, a value
+// read and written back reads the same and a second such save changes no
+// byte, and every write that is taken reads back exactly.
+#include "fuzz/IniFuzzInput.h"
 #include "settings/IniDocument.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -16,41 +17,39 @@ void check(bool condition)
         std::abort();
 }
 
-std::string_view trim(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzedDataProvider input(data, size);
-    const std::string section = input.ConsumeRandomLengthString(64);
-    const std::string key = input.ConsumeRandomLengthString(64);
-    const std::string value = input.ConsumeRandomLengthString(512);
-    const std::string text = input.ConsumeRemainingBytesAsString();
+    const IniFuzzInput input
+        = IniFuzzInput::decode(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    IniDocument document(text);
-    check(document.text() == text);
+    const IniDocument document(input.file);
+    check(document.text() == input.file);
 
-    const std::string read = document.profileString(section, key);
+    const std::string read = document.profileString(input.section, input.key);
     check(read.size() <= IniDocument::MaxProfileString);
     check(read.find('\0') == std::string::npos);
-    const std::int32_t number = document.profileInt(section, key, -1);
+    const std::int32_t number = document.profileInt(input.section, input.key, -1);
     check(!read.empty() || number == -1);
 
-    if (!document.set(section, key, value))
+    // Load, save, load: the same value, and the next save is a no-op.
+    IniDocument saved = document;
+    if (saved.set(input.section, input.key, read)) {
+        const std::string once = saved.text();
+        IniDocument reloaded(once);
+        check(reloaded.profileString(input.section, input.key) == read);
+        check(reloaded.set(input.section, input.key, read));
+        check(reloaded.text() == once);
+    }
+
+    IniDocument written = document;
+    if (!written.set(input.section, input.key, input.value))
         return 0;
-    const std::string written = document.text();
-    const IniDocument reread(written);
-    check(reread.text() == written);
-    const std::optional<std::string_view> back = reread.value(section, key);
-    check(back && *back == trim(value));
+    const std::string text = written.text();
+    const IniDocument reread(text);
+    check(reread.text() == text);
+    const std::optional<std::string_view> back = reread.value(input.section, input.key);
+    check(back && *back == input.value);
     return 0;
 }

@@ -9,7 +9,8 @@
 // Whole-file access for small text files that must never be seen half
 // written: replace() puts the new content in place in one step, so a reader,
 // or the file left behind by a crash, holds either the old or the new whole
-// content.
+// content. Files in places that another user controls (see refusal()) are
+// neither read nor written.
 class AtomicFile
 {
 public:
@@ -39,6 +40,7 @@ public:
         ReadStatus status = ReadStatus::Missing;
         std::string bytes;
         State state; // taken before the bytes were read
+        std::string error; // why a Failed read failed, for the user
     };
 
     virtual ~AtomicFile() = default;
@@ -50,11 +52,25 @@ public:
     // be read as a regular file.
     virtual Content read(const std::string& path) const = 0;
 
-    // Replaces the file's content atomically, keeping its permissions (a new
-    // file gets the default ones). Fails, leaving the file as it was, when
-    // the file or its directory is read-only or anything on the way fails.
-    // Returns the state of the new file.
+    // Replaces the file's content atomically, keeping its permissions and
+    // owner (a new file gets the default ones); the new content is never
+    // readable by more users than the old. Fails, leaving the file as it
+    // was, when the file or its directory is read-only, the place is refused
+    // or anything on the way fails. Returns the state of the new file.
     virtual std::optional<State> replace(const std::string& path, std::string_view bytes) = 0;
+
+    // Removes the file (a link itself, not what it names). True when it is
+    // gone or was never there; false when it stays or the place is refused.
+    virtual bool remove(const std::string& path) = 0;
+
+    // Why the file must not be read or written where it is (a link or a
+    // folder on the way that another user controls); empty when it may.
+    virtual std::string refusal(const std::string& path) const = 0;
+
+    // Removes what replacements of this file that were killed before their
+    // end left beside it. Only for a moment when no replacement of the file
+    // is under way.
+    virtual void removeLeftovers(const std::string& path) = 0;
 };
 
 // The backend of the system the program was built for.

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+class AtomicFile;
+class MessageBox;
+
 // Whether the program starts by itself when the user logs in. Failures are
-// silent: the setting in the settings file is what counts, and it is
-// brought in line again at the next start.
+// silent, the setting in the settings file is what counts, and it is
+// brought in line again at the next start; only a refusal to touch a place
+// that another user controls is shown to the user.
 class Autostart
 {
 public:
@@ -15,5 +19,6 @@ public:
     virtual void SetRunAtStartup(bool enable) = 0;
 };
 
-// Registers the running program with the desktop's autostart mechanism.
-std::unique_ptr<Autostart> CreateAutostart();
+// Registers the running program with the desktop's autostart mechanism,
+// writing through files and showing refusals in messageBox.
+std::unique_ptr<Autostart> CreateAutostart(AtomicFile& files, MessageBox& messageBox);

@@ -7,7 +7,7 @@
 class MessageBox
 {
 public:
-    enum class Icon { None, Critical };
+    enum class Icon { None, Warning, Critical };
 
     virtual ~MessageBox() = default;
     virtual void show(const std::string& text, Icon icon) = 0;

@@ -2,8 +2,10 @@
 # Builds the libFuzzer targets with clang in build-fuzz/ (or $FUZZ_BUILD_DIR)
 # and runs each for a bounded time.
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
+# Each target starts from its seeds in fuzz/corpus/<target>/ (which the unit
+# tests replay too) and its own growing corpus in build-fuzz/corpus/.
 # A crash leaves its input in build-fuzz/crashes/<target>/; add it to the
-# tests as a regression case once fixed.
+# seeds or the tests as a regression case once fixed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -25,11 +27,13 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   crashes="$build/crashes/$target"
   mkdir -p "$corpus" "$crashes"
+  seeds=()
+  [ -d "$root/fuzz/corpus/$target" ] && seeds=("$root/fuzz/corpus/$target")
   dict=()
   name=${target%_fuzz}
   [ -f "$root/fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
   echo "== $target for ${seconds}s"
-  if ! "$build/fuzz/$target" "$corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+  if ! "$build/fuzz/$target" "$corpus" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=8192 -artifact_prefix="$crashes/" -print_final_stats=1; then
     echo "== $target found a problem; inputs in $crashes" >&2
     status=1

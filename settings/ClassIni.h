@@ -27,7 +27,8 @@ public:
     // not read back (see IniDocument::set). The file is then unchanged.
     bool SetText(const std::string& section, const std::string& key, const std::string& text);
 
-    // The value's leading decimal number, -1 when missing or empty; throws
+    // The value's leading number (IniDocument::profileInt), -1 when missing
+    // or empty; throws
     // std::overflow_error when it does not fit 16 bits.
     std::int16_t Data(const std::string& section, const std::string& key) const;
     bool SetData(const std::string& section, const std::string& key, std::int16_t value);

@@ -6,9 +6,9 @@ namespace {
 constexpr std::size_t MaxEntries = 16;
 }
 
-const IniStore::Entry* IniStore::current(const std::string& path, bool& failed)
+const IniStore::Entry* IniStore::current(const std::string& path, std::optional<std::string>& error)
 {
-    failed = false;
+    error.reset();
     auto known = m_entries.find(path);
     if (known != m_entries.end()) {
         const std::optional<AtomicFile::Stamp> stamp = m_files.stamp(path);
@@ -17,7 +17,8 @@ const IniStore::Entry* IniStore::current(const std::string& path, bool& failed)
     }
     AtomicFile::Content content = m_files.read(path);
     if (content.status != AtomicFile::ReadStatus::Ok) {
-        failed = content.status == AtomicFile::ReadStatus::Failed;
+        if (content.status == AtomicFile::ReadStatus::Failed)
+            error = content.error.empty() ? "it cannot be read" : content.error;
         if (known != m_entries.end())
             m_entries.erase(known);
         return nullptr;
@@ -36,17 +37,24 @@ const IniStore::Entry* IniStore::current(const std::string& path, bool& failed)
 
 std::shared_ptr<const IniDocument> IniStore::document(const std::string& path)
 {
-    bool failed = false;
-    const Entry* entry = current(path, failed);
+    std::optional<std::string> error;
+    const Entry* entry = current(path, error);
     return entry ? entry->document : m_empty;
+}
+
+std::string IniStore::readError(const std::string& path)
+{
+    std::optional<std::string> error;
+    current(path, error);
+    return error.value_or(std::string());
 }
 
 bool IniStore::write(const std::string& path, const std::vector<IniWrite>& writes)
 {
-    bool failed = false;
-    const Entry* entry = current(path, failed);
+    std::optional<std::string> error;
+    const Entry* entry = current(path, error);
     // Writing over a file that could not be read would drop its other keys.
-    if (failed)
+    if (error)
         return false;
     auto edited = std::make_shared<IniDocument>(entry ? *entry->document : IniDocument());
     for (const IniWrite& write : writes) {
@@ -54,6 +62,8 @@ bool IniStore::write(const std::string& path, const std::vector<IniWrite>& write
             return false;
     }
     std::string bytes = edited->text();
+    if (entry && bytes == entry->bytes)
+        return true;
     const std::optional<AtomicFile::State> state = m_files.replace(path, bytes);
     if (!state) {
         m_entries.erase(path);
@@ -63,4 +73,9 @@ bool IniStore::write(const std::string& path, const std::vector<IniWrite>& write
         m_entries.clear();
     m_entries[path] = Entry { *state, std::move(bytes), std::move(edited) };
     return true;
+}
+
+void IniStore::removeLeftovers(const std::string& path)
+{
+    m_files.removeLeftovers(path);
 }

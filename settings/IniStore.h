@@ -4,6 +4,7 @@
 #include "settings/IniDocument.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,10 +26,19 @@ public:
     // The file's current text; empty when it is missing or unreadable.
     std::shared_ptr<const IniDocument> document(const std::string& path);
 
+    // Why the file cannot be read although it exists (a refused place
+    // included); empty when it can be read or is missing.
+    std::string readError(const std::string& path);
+
     // Applies the writes in order to the file's current text and replaces
-    // the file once. False, leaving the file as it was, when a write is
-    // refused, the existing file cannot be read, or it cannot be replaced.
+    // the file once; writes that change no byte leave the file untouched.
+    // False, leaving the file as it was, when a write is refused, the
+    // existing file cannot be read, or it cannot be replaced.
     bool write(const std::string& path, const std::vector<IniWrite>& writes);
+
+    // Removes what writes of the file that were killed left beside it. Only
+    // while no other process writes the file.
+    void removeLeftovers(const std::string& path);
 
 private:
     struct Entry
@@ -38,8 +48,8 @@ private:
         std::shared_ptr<const IniDocument> document;
     };
     // The current entry of the path; nullptr when the file is missing;
-    // failed tells an existing but unreadable file from a missing one.
-    const Entry* current(const std::string& path, bool& failed);
+    // error tells an existing but unreadable file from a missing one.
+    const Entry* current(const std::string& path, std::optional<std::string>& error);
 
     AtomicFile& m_files;
     std::unordered_map<std::string, Entry> m_entries;

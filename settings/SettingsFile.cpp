@@ -49,3 +49,20 @@ bool SettingsFile::WriteSettings(const std::vector<SettingWrite>& writes)
     m_messageBox.show(SaveErrorText, MessageBox::Icon::None);
     return false;
 }
+
+bool SettingsFile::CheckReadable() const
+{
+    const std::string file = path();
+    const std::string error = m_store.readError(file);
+    if (error.empty())
+        return true;
+    m_messageBox.show("Tallowick cannot read its settings file " + file + ": " + error
+            + ".\n\nIt starts with the default settings and leaves that file as it is.",
+        MessageBox::Icon::Warning);
+    return false;
+}
+
+void SettingsFile::RemoveLeftovers()
+{
+    m_store.removeLeftovers(path());
+}

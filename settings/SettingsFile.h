@@ -51,6 +51,16 @@ public:
     // message once and false.
     bool WriteSettings(const std::vector<SettingWrite>& writes);
 
+    // True when the file can be read or is missing. When it exists but
+    // cannot be read (no permission, not a regular file, a place another
+    // user controls), shows a message that names the file and the reason
+    // and returns false; the writes leave such a file alone.
+    bool CheckReadable() const;
+
+    // Removes what saves that were killed before their end left beside the
+    // file. For the start, while no other copy writes the file.
+    void RemoveLeftovers();
+
 private:
     const ConfigDirectory& m_directory;
     IniStore& m_store;

@@ -16,7 +16,7 @@
 #include <array>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcSettingsLoader, "tallowick.settings")
+Q_LOGGING_CATEGORY(lcSettingsLoader, "tallowick.settings", QtWarningMsg)
 
 void SplitCommaList(std::string_view text, std::span<std::string> fields)
 {
@@ -64,19 +64,27 @@ std::array<std::string, 3> SplitAppValue(std::string_view value)
 namespace {
 
 // Reads the fixed keys of the layout, falling back to a key's default
-// when its text is missing or not of its form.
+// when its text is missing or not of its form. Without a readable file
+// every fixed key reads as its default and there are no applications.
 class LayoutReader
 {
 public:
-    explicit LayoutReader(const SettingsFile& file)
+    LayoutReader(const SettingsFile& file, bool fileReadable)
         : m_file(file)
+        , m_fileReadable(fileReadable)
     {
     }
 
-    std::string text(std::string_view section, int16_t key) const { return m_file.ReadSetting(section, key); }
+    std::string text(std::string_view section, int16_t key) const
+    {
+        if (m_fileReadable)
+            return m_file.ReadSetting(section, key);
+        return section == Section::App ? std::string() : std::string(LayoutKey(section, key).defaultText);
+    }
+    // App values, read beyond the 254-byte limit.
     std::string wholeText(std::string_view section, int16_t key) const
     {
-        return m_file.ReadWholeSetting(section, key);
+        return m_fileReadable ? m_file.ReadWholeSetting(section, key) : std::string();
     }
 
     int value(std::string_view section, int16_t key) const
@@ -92,6 +100,7 @@ public:
 
 private:
     const SettingsFile& m_file;
+    bool m_fileReadable;
 };
 
 void LoadApplications(const LayoutReader& reader, SettingsPages& pages, HotkeyTable& hotkeys)
@@ -119,12 +128,16 @@ std::string Characters(const std::string& text, size_t first, size_t count)
 void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
     const CDDriveFinder& cdDrive, Autostart& autostart)
 {
-    const LayoutReader reader(file);
+    const bool readable = file.CheckReadable();
+    const LayoutReader reader(file, readable);
 
     pages.setChkStartupAuto(reader.value(Section::Startup, 0));
     pages.selectOptStartup(reader.value(Section::Startup, 1) ? 0 : 1);
     hotkeys.AddKeys(false, false, false, true, "Q");
-    autostart.SetRunAtStartup(pages.chkStartupAuto() == 1);
+    // Defaults standing in for an unreadable file say nothing about the
+    // user's choice, so the start at login stays as it is.
+    if (readable)
+        autostart.SetRunAtStartup(pages.chkStartupAuto() == 1);
 
     for (int16_t i = 0; i <= 3; ++i) {
         const std::string hotkey = reader.text(Section::Shutdown, i);

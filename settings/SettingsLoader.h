@@ -30,5 +30,8 @@ std::array<std::string, 3> SplitAppValue(std::string_view value);
 // then the applications), brings the start at login in line with the
 // Startup page, and switches the watcher on last. A fixed key that is
 // missing or not of its form takes its default; missing texts load empty.
+// A file that exists but cannot be read is reported (SettingsFile::
+// CheckReadable) and the defaults are loaded in its place, without
+// applications and without touching the start at login.
 void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
     const CDDriveFinder& cdDrive, Autostart& autostart);

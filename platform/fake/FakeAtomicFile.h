@@ -26,7 +26,14 @@ public:
     std::string file(const std::string& path) const { return m_files.at(path).bytes; }
     bool exists(const std::string& path) const { return m_files.contains(path); }
 
-    void setUnreadable(const std::string& path) { m_files[path].unreadable = true; }
+    void setUnreadable(const std::string& path, std::string error = "Permission denied")
+    {
+        m_files[path].unreadable = true;
+        m_files[path].error = std::move(error);
+    }
+    // Every file is refused for this reason from now on ("" allows again).
+    void setRefusal(std::string refusal) { m_refusal = std::move(refusal); }
+    int leftoverCleanups() const { return m_leftoverCleanups; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     void setSettled(bool settled) { m_settled = settled; }
     int reads() const { return m_reads; }
@@ -43,18 +50,29 @@ public:
         ++m_reads;
         const auto found = m_files.find(path);
         if (found == m_files.end())
-            return Content { ReadStatus::Missing, {}, {} };
+            return Content { ReadStatus::Missing, {}, {}, {} };
+        if (!m_refusal.empty())
+            return Content { ReadStatus::Failed, {}, {}, m_refusal };
         if (found->second.unreadable)
-            return Content { ReadStatus::Failed, {}, {} };
-        return Content { ReadStatus::Ok, found->second.bytes, State { found->second.stamp, m_settled } };
+            return Content { ReadStatus::Failed, {}, {}, found->second.error };
+        return Content { ReadStatus::Ok, found->second.bytes, State { found->second.stamp, m_settled }, {} };
     }
     std::optional<State> replace(const std::string& path, std::string_view bytes) override
     {
-        if (m_readOnly)
+        if (m_readOnly || !m_refusal.empty())
             return std::nullopt;
         setFile(path, std::string(bytes));
         return State { m_files[path].stamp, m_settled };
     }
+    bool remove(const std::string& path) override
+    {
+        if (m_readOnly || !m_refusal.empty())
+            return false;
+        m_files.erase(path);
+        return true;
+    }
+    std::string refusal(const std::string&) const override { return m_refusal; }
+    void removeLeftovers(const std::string&) override { ++m_leftoverCleanups; }
 
 private:
     struct File
@@ -62,10 +80,13 @@ private:
         std::string bytes;
         Stamp stamp;
         bool unreadable = false;
+        std::string error;
     };
     std::map<std::string, File> m_files;
     std::uint64_t m_nextInode = 0;
     bool m_readOnly = false;
     bool m_settled = true;
+    std::string m_refusal;
+    int m_leftoverCleanups = 0;
     mutable int m_reads = 0;
 };

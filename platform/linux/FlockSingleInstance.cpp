@@ -1,6 +1,8 @@
 #include "platform/linux/FlockSingleInstance.h"
 
-#include <QDir>
+#include "platform/ConfigDirectory.h"
+#include "platform/linux/SafePath.h"
+
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "tallowick.platform", QtWarningMsg)
@@ -27,10 +30,20 @@ bool FlockSingleInstance::claim()
 {
     if (m_fd >= 0)
         return true;
-    const int fd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link, and only a file of our own: another user's lock
+    // file would let them stop every start. Without a usable lock file there
+    // is nothing to coordinate with, so the program runs.
+    const int fd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        // Without a lock file there is nothing to coordinate with; run.
         qCWarning(lcInstance) << "cannot open lock file" << m_lockPath.c_str() << std::strerror(errno);
+        return true;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        qCWarning(lcInstance) << "not using lock file" << m_lockPath.c_str() << "of another user";
+        ::close(fd);
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -41,10 +54,14 @@ bool FlockSingleInstance::claim()
     return true;
 }
 
-std::string FlockSingleInstance::defaultLockPath()
+std::string FlockSingleInstance::defaultLockPath(const ConfigDirectory& fallback)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime && QDir(QString::fromLocal8Bit(runtime)).exists())
+    struct stat info
+    {
+    };
+    if (runtime && runtime[0] == '/' && ::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode)
+        && SafePath::folderRefusal(runtime).empty())
         return std::string(runtime) + "/tallowick.lock";
-    return (QDir::tempPath() + QStringLiteral("/tallowick-%1.lock").arg(::getuid())).toStdString();
+    return fallback.WindowsDirectory() + "/tallowick.lock";
 }

@@ -4,8 +4,12 @@
 
 #include <string>
 
+class ConfigDirectory;
+
 // An exclusive flock on a lock file. The kernel drops the lock when the
-// holder dies, so a killed copy never blocks the next start.
+// holder dies, so a killed copy never blocks the next start. A lock file
+// that is a link or belongs to another user is not used: the program then
+// runs without a claim.
 class FlockSingleInstance final : public SingleInstance
 {
 public:
@@ -16,9 +20,10 @@ public:
 
     bool claim() override;
 
-    // $XDG_RUNTIME_DIR/tallowick.lock, or a per-user file in the temporary
-    // directory when no runtime directory is set.
-    static std::string defaultLockPath();
+    // $XDG_RUNTIME_DIR/tallowick.lock, or tallowick.lock in the settings
+    // folder when no safe runtime directory is set (one that the user owns
+    // and no one else can write).
+    static std::string defaultLockPath(const ConfigDirectory& fallback);
 
 private:
     std::string m_lockPath;

@@ -1,18 +1,19 @@
 #include "platform/linux/LinuxAtomicFile.h"
 
+#include "platform/linux/SafePath.h"
+
 #include <QLoggingCategory>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcAtomicFile, "tallowick.platform", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAtomicFile, "tallowick.platform", QtWarningMsg)
 
 namespace {
 
@@ -81,34 +82,40 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// The file a path names: a symbolic link is followed to its target.
-std::string resolveLinks(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr)
-        return path;
-    return resolved;
-}
-
 bool hasWriteBit(mode_t mode)
 {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-// Opens a new file beside the target with a name no one else uses; the
-// process's umask applies to its mode.
-int createTemporary(const std::string& directory, const std::string& name, std::string& tempPath)
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+// The name of a temporary file beside the file name: "." name "." number ".tmp".
+std::string temporaryName(const std::string& name, std::uint64_t number)
+{
+    return "." + name + "." + std::to_string(number) + std::string(TemporarySuffix);
+}
+
+bool isTemporaryName(std::string_view candidate, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (!candidate.starts_with(prefix) || !candidate.ends_with(TemporarySuffix))
+        return false;
+    const std::string_view number
+        = candidate.substr(prefix.size(), candidate.size() - prefix.size() - TemporarySuffix.size());
+    return !number.empty() && number.size() <= 20
+        && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Opens a new file beside the target with a name no one else uses. Its
+// mode is at most the given one (the umask narrows it), so the file is
+// never readable by more users than the file it replaces.
+int createTemporary(const std::string& directory, const std::string& name, mode_t mode, std::string& tempPath)
 {
     std::random_device entropy;
     std::mt19937_64 random(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = directory + "/." + name + "." + std::to_string(random() % 1'000'000'000'000ULL) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        tempPath = directory + "/" + temporaryName(name, random() % 1'000'000'000'000ULL);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -135,10 +142,17 @@ std::optional<AtomicFile::Stamp> LinuxAtomicFile::stamp(const std::string& path)
 AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
 {
     Content content;
+    const SafePath::Resolved file = SafePath::resolve(path);
+    if (!file.refusal.empty()) {
+        content.status = ReadStatus::Failed;
+        content.error = file.refusal;
+        return content;
+    }
     // Non-blocking, so that a FIFO put in the file's place cannot hang us.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (fd.get() < 0) {
         content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        content.error = std::strerror(errno);
         return content;
     }
     struct stat info
@@ -146,6 +160,7 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
     };
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         content.status = ReadStatus::Failed;
+        content.error = "it is not a regular file";
         return content;
     }
     content.state = stateOf(info);
@@ -159,6 +174,7 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
             continue;
         if (got < 0) {
             content.status = ReadStatus::Failed;
+            content.error = std::strerror(errno);
             content.bytes.clear();
             return content;
         }
@@ -173,12 +189,15 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
 
 std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& path, std::string_view bytes)
 {
-    const std::string target = resolveLinks(path);
-    const std::size_t slash = target.rfind('/');
-    const std::string directory = slash == std::string::npos ? "."
-        : slash == 0                                         ? "/"
-                                                             : target.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const SafePath::Resolved resolved = SafePath::resolve(path);
+    if (!resolved.refusal.empty()) {
+        qCWarning(lcAtomicFile) << "not writing" << path.c_str() << "because" << resolved.refusal.c_str();
+        return std::nullopt;
+    }
+    // A link is followed, so a dangling one gets its target created.
+    const std::string& target = resolved.path;
+    const std::string directory = SafePath::folderOf(target);
+    const std::string name = target.substr(target.rfind('/') + 1);
 
     // A read-only file or directory refuses the write even where the rights
     // of the user (root, for one) would let the rename through.
@@ -200,20 +219,23 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     }
 
     std::string tempPath;
-    Descriptor fd(createTemporary(directory, name, tempPath));
+    Descriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
     if (fd.get() < 0) {
         qCDebug(lcAtomicFile) << "cannot create a file in" << directory.c_str() << std::strerror(errno);
         return std::nullopt;
     }
-    bool ok = writeAll(fd.get(), bytes);
-    if (ok && exists) {
-        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    // Owner first (a change of owner clears set-id bits), then the exact
+    // mode, both before the first byte.
+    bool ok = true;
+    if (exists) {
         // Only root can hand the file back to another owner; for anyone else
         // the file was theirs already.
-        if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
             && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
             qCDebug(lcAtomicFile) << "cannot keep the owner of" << target.c_str();
+        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
     }
+    ok = ok && writeAll(fd.get(), bytes);
     ok = ok && ::fsync(fd.get()) == 0 && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         qCDebug(lcAtomicFile) << "cannot replace" << target.c_str() << std::strerror(errno);
@@ -232,4 +254,46 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
         ::fsync(dir.get());
 
     return known ? stateOf(written) : State {};
+}
+
+bool LinuxAtomicFile::remove(const std::string& path)
+{
+    const std::string refusal = SafePath::folderRefusal(SafePath::folderOf(path));
+    if (!refusal.empty()) {
+        qCWarning(lcAtomicFile) << "not removing" << path.c_str() << "because" << refusal.c_str();
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR;
+}
+
+std::string LinuxAtomicFile::refusal(const std::string& path) const
+{
+    return SafePath::resolve(path).refusal;
+}
+
+void LinuxAtomicFile::removeLeftovers(const std::string& path)
+{
+    const SafePath::Resolved resolved = SafePath::resolve(path);
+    if (!resolved.refusal.empty())
+        return;
+    const std::string directory = SafePath::folderOf(resolved.path);
+    const std::string name = resolved.path.substr(resolved.path.rfind('/') + 1);
+    DIR* folder = ::opendir(directory.c_str());
+    if (folder == nullptr)
+        return;
+    const int dirFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryName(entry->d_name, name))
+            continue;
+        // Only our own plain files: never a link, never another user's file.
+        struct stat info
+        {
+        };
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid()) {
+            qCDebug(lcAtomicFile) << "removing the leftover" << entry->d_name;
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
 }

@@ -1,17 +1,16 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/MessageBox.h"
+#include "platform/linux/SafePath.h"
 #include "platform/linux/XdgConfigHome.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <string_view>
 
-Q_LOGGING_CATEGORY(lcAutostart, "tallowick.platform")
+Q_LOGGING_CATEGORY(lcAutostart, "tallowick.platform", QtWarningMsg)
 
 namespace {
 
@@ -82,18 +81,23 @@ void XdgAutostart::SetRunAtStartup(bool enable)
     const std::string path = entryPath();
     if (path.empty())
         return;
-    if (!enable) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
+    // A place another user controls is left alone, and the user learns why.
+    if (const std::string refusal = m_files.refusal(path); !refusal.empty()) {
+        m_messageBox.show("Tallowick did not change its autostart entry " + path + ": " + refusal + ".",
+            MessageBox::Icon::Warning);
         return;
     }
-    const QString file = QString::fromStdString(path);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile entry(file);
-    const std::string text = entryText(m_programPath);
-    if (!entry.open(QIODevice::WriteOnly)
-        || entry.write(text.data(), qint64(text.size())) != qint64(text.size()) || !entry.commit())
-        qCWarning(lcAutostart) << "cannot write" << file << entry.errorString();
+    // This copy alone writes the entry, so any temporary file beside it is
+    // what a killed write left.
+    m_files.removeLeftovers(path);
+    if (!enable) {
+        if (!m_files.remove(path))
+            qCWarning(lcAutostart) << "cannot remove" << path.c_str();
+        return;
+    }
+    SafePath::createPrivateFolders(SafePath::folderOf(path));
+    if (!m_files.replace(path, entryText(m_programPath)))
+        qCWarning(lcAutostart) << "cannot write" << path.c_str();
 }
 
 std::string RunningProgramPath()
@@ -102,7 +106,7 @@ std::string RunningProgramPath()
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-std::unique_ptr<Autostart> CreateAutostart()
+std::unique_ptr<Autostart> CreateAutostart(AtomicFile& files, MessageBox& messageBox)
 {
-    return std::make_unique<XdgAutostart>(RunningProgramPath());
+    return std::make_unique<XdgAutostart>(RunningProgramPath(), files, messageBox);
 }

@@ -5,12 +5,16 @@
 #include <string>
 
 // The XDG autostart entry $XDG_CONFIG_HOME/autostart/tallowick.desktop
-// (default ~/.config/autostart) that starts programPath at login.
+// (default ~/.config/autostart) that starts programPath at login. It is
+// written atomically through the user's own links; in a place another user
+// controls nothing is written or removed and a message says why.
 class XdgAutostart final : public Autostart
 {
 public:
-    explicit XdgAutostart(std::string programPath)
+    XdgAutostart(std::string programPath, AtomicFile& files, MessageBox& messageBox)
         : m_programPath(std::move(programPath))
+        , m_files(files)
+        , m_messageBox(messageBox)
     {
     }
 
@@ -23,6 +27,8 @@ public:
 
 private:
     std::string m_programPath;
+    AtomicFile& m_files;
+    MessageBox& m_messageBox;
 };
 
 // The absolute path of the running program.

@@ -1,12 +1,11 @@
 #include "platform/linux/XdgConfigDirectory.h"
 
+#include "platform/linux/SafePath.h"
 #include "platform/linux/XdgConfigHome.h"
 
 #include <QLoggingCategory>
 
-#include <filesystem>
-
-Q_LOGGING_CATEGORY(lcConfigDirectory, "tallowick.platform")
+Q_LOGGING_CATEGORY(lcConfigDirectory, "tallowick.platform", QtWarningMsg)
 
 std::string XdgConfigDirectory::WindowsDirectory() const
 {
@@ -14,12 +13,11 @@ std::string XdgConfigDirectory::WindowsDirectory() const
     if (base.empty())
         return "unknown";
     const std::string directory = base + "/tallowick";
-    // A directory that cannot be made is left to the settings writes, which
-    // report their own failure.
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
-        qCWarning(lcConfigDirectory) << "cannot create" << directory.c_str() << error.message().c_str();
+    // Private to the user, as the base directory rules ask. A directory that
+    // cannot be made is left to the settings writes, which report their own
+    // failure.
+    if (!SafePath::createPrivateFolders(directory))
+        qCWarning(lcConfigDirectory) << "cannot create" << directory.c_str();
     return directory;
 }
 

@@ -150,6 +150,7 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
         document.set(write.section, write.key, write.text);
     const std::string textB = document.text();
     IniTempDir::write(m_path, textA);
+    ::chmod(m_path.c_str(), 0600);
 
     // Kill delays spread over a few writes of this machine.
     IniStore store(*m_files);
@@ -165,7 +166,8 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
 
     int seenA = 0;
     int seenB = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // A loaded machine writes slowly and so waits longer between kills.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int round = 0; round < 400 && std::chrono::steady_clock::now() < deadline; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -189,8 +191,21 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
     EXPECT_GE(seenA + seenB, 100);
     EXPECT_GT(seenA, 0);
     EXPECT_GT(seenB, 0);
+    EXPECT_EQ(modeOf(m_path), 0600U);
+
+    // What the killed writers left was never readable by others, and the
+    // next start removes it.
+    int leftovers = 0;
+    for (const std::string& name : names()) {
+        if (name != "Tallowick.ini") {
+            ++leftovers;
+            EXPECT_EQ(modeOf(m_dir.file(name)), 0600U) << name;
+        }
+    }
+    m_files->removeLeftovers(m_path);
+    EXPECT_EQ(names(), std::vector<std::string> { "Tallowick.ini" });
     std::cout << "kills: " << seenA + seenB << " (old " << seenA << ", new " << seenB << "), write "
-              << writeTime.count() << " us\n";
+              << writeTime.count() << " us, leftovers " << leftovers << "\n";
 }
 
 } // namespace

@@ -13,11 +13,13 @@ using namespace std::string_literals;
 
 namespace {
 
-enum class Op { Text, Int, Write };
+enum class Op { Text, Int, Write, Resave };
 
 // One operation on a file: its text before, the operation, what it returns
 // (the text read, the number read, or "true"/"false" for a write) and the
-// file's text after it (reads leave it as it was).
+// file's text after it (reads leave it as it was). Resave reads a value and
+// writes it back, as loading and saving a page does; its result is what the
+// value reads after that.
 struct IniCase
 {
     const char* name;
@@ -51,8 +53,30 @@ IniCase write(const char* name, std::string before, std::string section, std::st
         written ? "true" : "false", std::move(after) };
 }
 
+IniCase resave(const char* name, std::string before, std::string section, std::string key, std::string result,
+    std::string after)
+{
+    return { name, std::move(before), Op::Resave, std::move(section), std::move(key), {}, std::move(result),
+        std::move(after) };
+}
+
+// The bytes of text in UTF-16 after its byte order mark.
+std::string utf16(std::u16string_view text, bool bigEndian = false)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 const std::string s254(254, 'x');
 const std::string s255(255, 'y');
+// A hotkey text whose 254-byte cut ends in a blank.
+const std::string cutAtBlank = std::string(253, 'W') + " Z";
 
 const IniCase cases[] = {
     // Reading
@@ -69,7 +93,11 @@ const IniCase cases[] = {
     text("LineWithoutEqualsIsAKeyWithoutValue", "[A]\n0\n0=5\n", "A", "0", ""),
     text("ValueKeepsLaterEquals", "[A]\n0=a=b\n", "A", "0", "a=b"),
     text("BlankInsideKeyName", "[A]\nmy key = v\n", "A", "My Key", "v"),
-    text("LinesBeforeFirstSectionBelongToNone", "0=x\n[A]\n", "A", "0", ""),
+    text("LinesBeforeFirstSectionAreNotInIt", "0=x\n[A]\n", "A", "0", ""),
+    text("KeysBeforeFirstHeaderFormSectionEmpty", "; note\nk = 1\n[A]\nk=2\n", "", "K", "1"),
+    text("SectionEmptyWithoutKeys", "[A]\nk=2\n", "", "k", ""),
+    text("LaterEmptyHeaderIsNeverReached", "k=1\n[]\nj=2\n", "", "j", ""),
+    text("EmptyHeaderAtTopIsNeverReached", "[]\nj=2\n", " ", "j", ""),
     text("TextAfterClosingBracketIgnored", "[A] junk\n0=1\n", "A", "0", "1"),
     text("SectionNameUpToLastBracket", "[A]]\n0=1\n", "A]", "0", "1"),
     text("BracketWithoutCloseIsNoSection", "[A]\n0=1\n[B\n1=2\n", "A", "1", "2"),
@@ -80,6 +108,10 @@ const IniCase cases[] = {
     text("NoFinalNewline", "[A]\n0=x", "A", "0", "x"),
     text("NulEndsTheValue", "[A]\n0=ab\0cd\n"s, "A", "0", "ab"),
     text("NulInOtherLineHarmless", "[A]\n\0\0\0=\0\n0=x\n"s, "A", "0", "x"),
+    text("NulEndsTheKeyName", "[A]\nn\0x=1\n"s, "A", "n", "1"),
+    text("NulEndsTheSectionName", "[a\0b]\n0=1\n"s, "A", "0", "1"),
+    text("NulEndsTheQueriedNames", "[a]\nn=1\n"s, "a\0b"s, "n\0x"s, "1"),
+    text("NulBeforeBlanksInValue", "[A]\n0=ab \0cd\n"s, "A", "0", "ab"),
     text("DoubleQuotesRemoved", "[A]\n0=\"x y\"\n", "A", "0", "x y"),
     text("SingleQuotesRemoved", "[A]\n0='x'\n", "A", "0", "x"),
     text("OnlyOpeningQuoteKept", "[A]\n0=\"x\n", "A", "0", "\"x"),
@@ -91,6 +123,10 @@ const IniCase cases[] = {
     text("CutNeverSplitsUtf8", "[A]\n0=" + std::string(253, 'a') + "\xC3\xA9\n", "A", "0",
         std::string(253, 'a')),
     text("Utf8NamesAndValues", "[Ünï]\nkéy=välue\n", "Ünï", "kéy", "välue"),
+    text("Utf16LittleEndian", utf16(u"[A]\r\n0=x\r\n1=Ünï ✓\r\n"), "a", "1", "Ünï ✓"),
+    text("Utf16BigEndian", utf16(u"[Ünï]\r\nkéy=välue\r\n", true), "Ünï", "kéy", "välue"),
+    text("Utf16SurrogatePair", utf16(u"[A]\n0=\U0001F600\n"), "A", "0", "\U0001F600"),
+    text("Utf16OddLastByteIgnored", utf16(u"[A]\n0=x\n") + "\x01", "A", "0", "x"),
 
     // Reading a number
     number("Digits", "42", 42),
@@ -99,7 +135,18 @@ const IniCase cases[] = {
     number("PlusSign", "+5", 5),
     number("NoDigits", "abc", 0),
     number("SignOnly", "-", 0),
-    number("HexPrefixNotRead", "0x1F", 0),
+    number("Hexadecimal", "0x10", 16),
+    number("NegativeHexadecimal", "-0x10", -16),
+    number("HexadecimalWraps", "0xFFFFFFFF", -1),
+    number("HexadecimalAnyCase", "0XaF", 175),
+    number("HexadecimalStopsAtNonDigit", "0x1G", 1),
+    number("Binary", "0b101", 5),
+    number("BinaryStopsAtTwo", "0b1021", 2),
+    number("Octal", "0o17", 15),
+    number("OctalStopsAtEight", "0o78", 7),
+    number("PrefixWithoutDigits", "0x", 0),
+    number("LeadingZeroIsDecimal", "017", 17),
+    number("BlanksBeforeSign", " \t-0b11", -3),
     number("FractionCut", "2.5", 2),
     number("Quoted", "\"15\"", 15),
     number("EmptyGivesDefault", "", -1),
@@ -143,6 +190,51 @@ const IniCase cases[] = {
     write("KeyWithEqualsRefused", "[A]\n", "A", "a=b", "c", "[A]\n", false),
     write("SectionWithBracketsReadsBack", "", "[x]", "0", "v", "[[x]]\n0=v\n"),
     write("NulInSectionRefused", "[A]\n0=a\n", "A\0B"s, "0", "b", "[A]\n0=a\n", false),
+
+    // Writing the value a key holds changes nothing
+    write("SameValueLeavesLineAlone", "[A]\n 0 = x \n", "A", "0", "x", "[A]\n 0 = x \n"),
+    write("SameQuotedValueLeavesLineAlone", "[A]\n0=\" x\"\r", "A", "0", " x", "[A]\n0=\" x\"\r"),
+    write("LongerValueIsNotTheSame", "[A]\n0=" + s255 + "\n", "A", "0", s255.substr(0, 254),
+        "[A]\n0=" + s255.substr(0, 254) + "\n"),
+
+    // Values that would not read back as they are go in quotes
+    write("TrailingBlankQuoted", "[A]\n0=a\n", "A", "0", "W Z ", "[A]\n0=\"W Z \"\n"),
+    write("LeadingTabQuoted", "", "A", "0", "\tx", "[A]\n0=\"\tx\"\n"),
+    write("OwnQuotesQuoted", "", "A", "0", "'x'", "[A]\n0=\"'x'\"\n"),
+    write("LoneQuoteNotQuoted", "", "A", "0", "\"x", "[A]\n0=\"x\n"),
+
+    // Loading and saving is a fixed point
+    resave("CutEndingInBlank", "[Shutdown]\n0=" + cutAtBlank + "\n", "Shutdown", "0", cutAtBlank.substr(0, 254),
+        "[Shutdown]\n0=\"" + cutAtBlank.substr(0, 254) + "\"\n"),
+    resave("QuotedInsideQuotes", "[A]\n0='\"x\"'\n", "A", "0", "\"x\"", "[A]\n0='\"x\"'\n"),
+    resave("CutQuotedValue", "[A]\n0='" + s255 + "'\n", "A", "0", s255.substr(0, 254),
+        "[A]\n0=" + s255.substr(0, 254) + "\n"),
+    resave("QuotedBlank", "[A]\n0=\" \"\n", "A", "0", " ", "[A]\n0=\" \"\n"),
+    resave("ValueCutAtNul", "[A]\n0=ab\0cd\n"s, "A", "0", "ab", "[A]\n0=ab\0cd\n"s),
+    resave("MissingKeyWrittenEmpty", "[A]\n", "A", "0", "", "[A]\n0=\n"),
+
+    // The section named ""
+    write("SectionEmptyKeyChanged", "k=1\n[A]\nk=2\n", "", "K", "3", "k=3\n[A]\nk=2\n"),
+    write("SectionEmptyKeyAddedAtTop", "[A]\n0=x\n", "", "k", "v", "k=v\n[A]\n0=x\n"),
+    write("SectionEmptyKeyAfterItsLines", "; note\nk=1\n\n[A]\n", "", "j", "2", "; note\nk=1\nj=2\n\n[A]\n"),
+    write("SectionEmptyKeyBeforeEmptyHeader", "[]\n0=x\n", "", "0", "y", "0=y\n[]\n0=x\n"),
+    write("SectionEmptyInEmptyFile", "", "", "k", "v", "k=v\n"),
+    write("SectionEmptyKeyEndsUnendedLine", "k=1", "", "j", "2", "k=1\nj=2\n"),
+    // Found by fuzzing: such a first line would read as a byte order mark.
+    write("KeyLikeByteOrderMarkCannotStartFile", "", "", "\xEF\xBB\xBFk", "v", "", false),
+    write("KeyLikeByteOrderMarkAfterOtherLines", "; c\n", "", "\xFF\xFEk", "v", "; c\n\xFF\xFEk=v\n"),
+
+    // UTF-16 files are written back whole in their own encoding
+    write("Utf16NewKeyNonAscii", utf16(u"[A]\r\n0=x\r\n"), "A", "1", "Ünï ✓ \U0001F600",
+        utf16(u"[A]\r\n0=x\r\n1=Ünï ✓ \U0001F600\r\n")),
+    write("Utf16BigEndianNewSection", utf16(u"[A]\n0=x\n", true), "Bé", "0", "ü",
+        utf16(u"[A]\n0=x\n[Bé]\n0=ü\n", true)),
+    write("Utf16KeepsLoneSurrogate", utf16(u"[A]\n\xD800=1\n0=x\n"), "A", "0", "y",
+        utf16(u"[A]\n\xD800=1\n0=y\n")),
+    write("Utf16RefusesTextThatIsNotUtf8", utf16(u"[A]\n"), "A", "0", "\xFF", utf16(u"[A]\n"), false),
+    write("Utf16RefusesWriteToOddSize", utf16(u"[A]\n") + "\x01", "A", "0", "x", utf16(u"[A]\n") + "\x01",
+        false),
+    write("Utf8ByteOrderMarkStaysUtf8", "\xEF\xBB\xBF", "A", "0", "é", "\xEF\xBB\xBF[A]\n0=é\n"),
 };
 
 class IniCases : public testing::TestWithParam<IniCase>
@@ -166,6 +258,15 @@ TEST_P(IniCases, Document)
         EXPECT_EQ(document.set(c.section, c.key, c.value) ? "true" : "false", c.result);
         EXPECT_EQ(document.text(), c.after);
         break;
+    case Op::Resave: {
+        ASSERT_TRUE(document.set(c.section, c.key, document.profileString(c.section, c.key)));
+        EXPECT_EQ(document.text(), c.after);
+        IniDocument reloaded(document.text());
+        EXPECT_EQ(reloaded.profileString(c.section, c.key), c.result);
+        ASSERT_TRUE(reloaded.set(c.section, c.key, c.result));
+        EXPECT_EQ(reloaded.text(), c.after) << "a second save changes nothing";
+        break;
+    }
     }
 }
 
@@ -196,12 +297,19 @@ TEST_P(IniCases, ClassIniOnDisk)
         break;
     }
     case Op::Write:
-        EXPECT_EQ(ini.SetText(c.section, c.key, c.value) ? "true" : "false", c.result);
+    case Op::Resave: {
+        const std::optional<AtomicFile::Stamp> stamp = files->stamp(path);
+        const std::string value = c.op == Op::Write ? c.value : ini.Text(c.section, c.key);
+        EXPECT_EQ(ini.SetText(c.section, c.key, value) ? "true" : "false", c.op == Op::Write ? c.result : "true");
         EXPECT_EQ(IniTempDir::read(path), c.after);
-        if (c.result == "true") {
+        if (c.op == Op::Resave || c.result == "true") {
             EXPECT_EQ(ini.Text(c.section, c.key), IniDocument(c.after).profileString(c.section, c.key));
         }
+        if (c.after == c.before && stamp) {
+            EXPECT_EQ(files->stamp(path), stamp) << "a write that changes nothing leaves the file alone";
+        }
         return;
+    }
     }
     EXPECT_EQ(IniTempDir::read(path), c.before) << "a read leaves the file alone";
 }

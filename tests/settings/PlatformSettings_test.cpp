@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "ScopedEnvironmentFixture.h"
 
 #include "platform/linux/LinuxCDDriveFinder.h"
 #include "platform/linux/XdgAutostart.h"
@@ -6,35 +7,10 @@
 
 #include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// Sets or unsets environment variables for one test and restores them.
-class ScopedEnvironment
-{
-public:
-    void set(const char* name, std::optional<std::string> value)
-    {
-        const char* old = std::getenv(name);
-        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 TEST(XdgConfigDirectoryTest, FollowsTheEnvironmentAndCreatesTheDirectory)
 {
@@ -68,26 +44,127 @@ TEST(XdgConfigDirectoryTest, FollowsTheEnvironmentAndCreatesTheDirectory)
     EXPECT_FALSE(std::filesystem::exists("unknown"));
 }
 
-TEST(XdgAutostartTest, EntryAppearsAndDisappears)
+TEST(XdgConfigDirectoryTest, CreatesPrivateFolders)
 {
     IniTempDir dir;
     ScopedEnvironment environment;
-    environment.set("XDG_CONFIG_HOME", dir.path().string());
-    const std::string entry = dir.file("autostart/tallowick.desktop");
-    ASSERT_EQ(XdgAutostart::entryPath(), entry);
+    environment.set("XDG_CONFIG_HOME", dir.file("config"));
+    const mode_t previous = ::umask(022);
+    const std::string path = XdgConfigDirectory().WindowsDirectory();
+    ::umask(previous);
+    for (const std::string& folder : { dir.file("config"), path }) {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 07777, 0700U) << folder;
+    }
+}
 
-    XdgAutostart autostart("/opt/tallowick/bin/tallowick");
-    autostart.SetRunAtStartup(true);
-    EXPECT_EQ(IniTempDir::read(entry),
-        "[Desktop Entry]\nType=Application\nName=Tallowick\nComment=System actions on global keyboard "
-        "hotkeys\nIcon=tallowick\nExec=/opt/tallowick/bin/tallowick\n");
-    autostart.SetRunAtStartup(true);
-    EXPECT_TRUE(std::filesystem::exists(entry));
+// An autostart entry under a temporary configuration directory.
+class XdgAutostartEntryTest : public testing::Test
+{
+protected:
+    XdgAutostartEntryTest() { m_environment.set("XDG_CONFIG_HOME", m_dir.path().string()); }
 
-    autostart.SetRunAtStartup(false);
-    EXPECT_FALSE(std::filesystem::exists(entry));
-    autostart.SetRunAtStartup(false);
-    EXPECT_FALSE(std::filesystem::exists(entry));
+    mode_t modeOf(const std::string& path) const
+    {
+        struct stat info
+        {
+        };
+        ::lstat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+
+    IniTempDir m_dir;
+    ScopedEnvironment m_environment;
+    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    FakeMessageBox m_messageBox;
+    XdgAutostart m_autostart { "/opt/tallowick/bin/tallowick", *m_files, m_messageBox };
+    const std::string m_folder = m_dir.file("autostart");
+    const std::string m_entry = m_dir.file("autostart/tallowick.desktop");
+    const std::string m_text
+        = "[Desktop Entry]\nType=Application\nName=Tallowick\nComment=System actions on global keyboard "
+          "hotkeys\nIcon=tallowick\nExec=/opt/tallowick/bin/tallowick\n";
+};
+
+TEST_F(XdgAutostartEntryTest, EntryAppearsAndDisappears)
+{
+    ASSERT_EQ(XdgAutostart::entryPath(), m_entry);
+
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_EQ(IniTempDir::read(m_entry), m_text);
+    EXPECT_EQ(modeOf(m_folder), 0700U) << "a new autostart folder is private";
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_TRUE(std::filesystem::exists(m_entry));
+
+    m_autostart.SetRunAtStartup(false);
+    EXPECT_FALSE(std::filesystem::exists(m_entry));
+    m_autostart.SetRunAtStartup(false);
+    EXPECT_FALSE(std::filesystem::exists(m_entry));
+    EXPECT_TRUE(m_messageBox.shown().empty());
+}
+
+TEST_F(XdgAutostartEntryTest, OwnLinksAreFollowedAndStay)
+{
+    // A dotfile manager links the entry to a file it keeps elsewhere; the
+    // file may not exist yet.
+    const std::string kept = m_dir.file("dotfiles/tallowick.desktop");
+    std::filesystem::create_directories(m_dir.file("dotfiles"));
+    std::filesystem::create_directories(m_folder);
+    std::filesystem::create_symlink("../dotfiles/tallowick.desktop", m_entry);
+
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_entry));
+    EXPECT_EQ(IniTempDir::read(kept), m_text);
+
+    m_autostart.SetRunAtStartup(false);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_entry)));
+    EXPECT_EQ(IniTempDir::read(kept), m_text) << "only the link goes";
+    EXPECT_TRUE(m_messageBox.shown().empty());
+}
+
+TEST_F(XdgAutostartEntryTest, FolderThatOthersCanWriteIsLeftAlone)
+{
+    std::filesystem::create_directories(m_folder);
+    ::chmod(m_folder.c_str(), 0777);
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_FALSE(std::filesystem::exists(m_entry));
+    ASSERT_EQ(m_messageBox.shown().size(), 1U);
+    EXPECT_EQ(m_messageBox.shown()[0].text,
+        "Tallowick did not change its autostart entry " + m_entry + ": the folder " + m_folder
+            + " can be written by other users.");
+
+    IniTempDir::write(m_entry, "planted");
+    m_autostart.SetRunAtStartup(false);
+    EXPECT_EQ(IniTempDir::read(m_entry), "planted");
+    EXPECT_EQ(m_messageBox.shown().size(), 2U);
+}
+
+TEST_F(XdgAutostartEntryTest, LinkOfAnotherUserIsLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    const std::string victim = m_dir.file("victim");
+    IniTempDir::write(victim, "precious");
+    std::filesystem::create_directories(m_folder);
+    std::filesystem::create_symlink(victim, m_entry);
+    ASSERT_EQ(::lchown(m_entry.c_str(), 4321, 4321), 0);
+
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_EQ(IniTempDir::read(victim), "precious");
+    ASSERT_EQ(m_messageBox.shown().size(), 1U);
+    EXPECT_NE(m_messageBox.shown()[0].text.find("the link " + m_entry + " belongs to another user"),
+        std::string::npos);
+}
+
+TEST_F(XdgAutostartEntryTest, LeftoversOfKilledWritesGo)
+{
+    std::filesystem::create_directories(m_folder);
+    const std::string leftover = m_dir.file("autostart/.tallowick.desktop.123.tmp");
+    IniTempDir::write(leftover, "half");
+    m_autostart.SetRunAtStartup(true);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST(XdgAutostartTest, ExecIsQuotedWhenThePathNeedsIt)

@@ -2,9 +2,12 @@
 
 #include "platform/fake/FakeAutostart.h"
 #include "settings/DefaultSettings.h"
+#include "settings/SettingsLayout.h"
 #include "settings/SettingsLoader.h"
 
 #include <algorithm>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -237,6 +240,61 @@ TEST_F(LoadSettingsTest, MissingFileLoadsDefaultsAndNoTexts)
     EXPECT_EQ(pages.startupAuto, 1);
     EXPECT_EQ(pages.player, "");
     EXPECT_FALSE(std::filesystem::exists(filePath()));
+}
+
+// A settings file that exists but cannot be read: the user learns which
+// and why, the program starts with the defaults, and the file stays as it is.
+TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
+{
+    const std::string device = "/dev/null";
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases {
+        { "fifo", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "it is not a regular file" },
+        { "device", [&device](const std::string& path) { std::filesystem::create_symlink(device, path); },
+            "it is not a regular file" },
+        { "folder others can write",
+            [this](const std::string& path) {
+                IniTempDir::write(path, "[Shutdown]\n0=Win + X\n");
+                ::chmod(dir.path().c_str(), 0777);
+            },
+            "the folder " + dir.path().string() + " can be written by other users" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(dir.path().c_str(), 0700);
+        std::filesystem::remove(filePath());
+        c.make(filePath());
+        const auto before = std::filesystem::symlink_status(filePath()).type();
+        EventLog caseLog;
+        FakePages casePages(caseLog);
+        RecordingHotkeys caseHotkeys(caseLog);
+        FakeAutostart caseAutostart;
+        messageBox.clear();
+        LoadSettings(file, casePages, caseHotkeys, cdDrive, caseAutostart);
+
+        ASSERT_EQ(messageBox.shown().size(), 1U);
+        EXPECT_EQ(messageBox.shown()[0].text,
+            "Tallowick cannot read its settings file " + filePath() + ": " + c.reason
+                + ".\n\nIt starts with the default settings and leaves that file as it is.");
+        EXPECT_EQ(caseHotkeys.entries,
+            (std::vector<std::string> { "Win + Q", "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L",
+                "Ctrl + Alt + C", "Win + A", "Win + S", "Win + P", "Win + 2", "Win + 1" }));
+        EXPECT_TRUE(caseHotkeys.enabled);
+        EXPECT_EQ(casePages.startupAuto, 1);
+        EXPECT_EQ(casePages.timerAppPath, "Click here to selct application");
+        EXPECT_TRUE(casePages.apps.empty());
+        EXPECT_TRUE(caseAutostart.calls().empty()) << "the start at login stays as it was";
+
+        EXPECT_FALSE(file.WriteSetting(Section::Shutdown, 0, "Win + Y"));
+        EXPECT_EQ(std::filesystem::symlink_status(filePath()).type(), before);
+    }
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(IniTempDir::read(filePath()), "[Shutdown]\n0=Win + X\n");
 }
 
 TEST(SplitCommaListTest, FieldsEndAtCommas)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Where the program may read and write its own files without another
+// user having a say, in the manner of OpenSSH's strict modes. Trusted are
+// the effective user and root. A folder is safe when a trusted user owns it
+// and no one else can write to it (group write counts only for the user's
+// private group: the group named as the user, with no other member). A
+// symbolic link is followed when a trusted user owns it.
+namespace SafePath {
+
+struct Resolved
+{
+    std::string path; // the file the links lead to, which may not exist
+    std::string refusal; // why it must not be used; empty when it may
+};
+
+// Follows path's links to the file they name, checking each link and the
+// folder of each step.
+Resolved resolve(const std::string& path);
+
+// Why the folder is not safe; empty when it is or when it does not exist.
+std::string folderRefusal(const std::string& folder);
+
+// The folder part of a path: "." for a bare name.
+std::string folderOf(const std::string& path);
+
+// Creates the folder and any missing parent with mode 0700; false when
+// that fails.
+bool createPrivateFolders(const std::string& folder);
+
+} // namespace SafePath

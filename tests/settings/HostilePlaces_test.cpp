@@ -1,0 +1,188 @@
+#include "IniTempDirFixture.h"
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t OtherUser = 4321;
+
+bool root()
+{
+    return ::geteuid() == 0;
+}
+
+// Settings files behind links and in folders that the user may or may not
+// control, as LinuxAtomicFile reads and writes them.
+class HostilePlacesTest : public testing::Test
+{
+protected:
+    void expectRefused(const std::string& path, const std::string& reason, const std::string& untouched)
+    {
+        EXPECT_EQ(m_files->refusal(path), reason);
+        EXPECT_FALSE(m_files->replace(path, "new")) << path;
+        const AtomicFile::Content content = m_files->read(path);
+        EXPECT_EQ(content.status, AtomicFile::ReadStatus::Failed);
+        EXPECT_EQ(content.error, reason);
+        EXPECT_EQ(IniTempDir::read(untouched), "old");
+    }
+    std::string folder(const std::string& name, mode_t mode) const
+    {
+        const std::string path = m_dir.file(name);
+        fs::create_directories(path);
+        ::chmod(path.c_str(), mode);
+        return path;
+    }
+
+    IniTempDir m_dir;
+    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+};
+
+TEST_F(HostilePlacesTest, OwnLinkChainIsFollowedAndStays)
+{
+    const std::string kept = folder("dotfiles", 0700) + "/Tallowick.ini";
+    IniTempDir::write(kept, "old");
+    const std::string middle = m_dir.file("middle.ini");
+    const std::string path = m_dir.file("Tallowick.ini");
+    fs::create_symlink("dotfiles/Tallowick.ini", middle);
+    fs::create_symlink(middle, path);
+
+    EXPECT_EQ(m_files->refusal(path), "");
+    EXPECT_EQ(m_files->read(path).bytes, "old");
+    ASSERT_TRUE(m_files->replace(path, "new"));
+    EXPECT_EQ(IniTempDir::read(kept), "new");
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(fs::is_symlink(middle));
+}
+
+TEST_F(HostilePlacesTest, DanglingOwnLinkGetsItsTargetCreated)
+{
+    const std::string kept = folder("dotfiles", 0700) + "/Tallowick.ini";
+    const std::string path = m_dir.file("Tallowick.ini");
+    fs::create_symlink(kept, path);
+    EXPECT_EQ(m_files->read(path).status, AtomicFile::ReadStatus::Missing);
+    ASSERT_TRUE(m_files->replace(path, "new"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(IniTempDir::read(kept), "new");
+}
+
+TEST_F(HostilePlacesTest, LinkLoopIsRefused)
+{
+    const std::string path = m_dir.file("Tallowick.ini");
+    fs::create_symlink("Tallowick.ini", path);
+    EXPECT_NE(m_files->refusal(path), "");
+    EXPECT_FALSE(m_files->replace(path, "new"));
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST_F(HostilePlacesTest, FolderThatOthersCanWriteIsRefused)
+{
+    const std::string shared = folder("shared", 01777);
+    const std::string inside = shared + "/Tallowick.ini";
+    IniTempDir::write(inside, "old");
+    expectRefused(inside, "the folder " + shared + " can be written by other users", inside);
+    EXPECT_EQ(fs::directory_iterator(shared)->path(), inside) << "no temporary file either";
+
+    // An own link that leads there is refused as well.
+    const std::string link = m_dir.file("Tallowick.ini");
+    fs::create_symlink(inside, link);
+    expectRefused(link, "the folder " + shared + " can be written by other users", inside);
+}
+
+TEST_F(HostilePlacesTest, FolderOfAnotherUserOrGroupIsRefused)
+{
+    if (!root())
+        GTEST_SKIP() << "only root can make a folder that belongs to another user";
+    const std::string theirs = folder("theirs", 0755);
+    IniTempDir::write(theirs + "/Tallowick.ini", "old");
+    ASSERT_EQ(::chown(theirs.c_str(), OtherUser, OtherUser), 0);
+    expectRefused(theirs + "/Tallowick.ini", "the folder " + theirs + " belongs to another user",
+        theirs + "/Tallowick.ini");
+
+    const std::string group = folder("group", 0770);
+    IniTempDir::write(group + "/Tallowick.ini", "old");
+    ASSERT_EQ(::chown(group.c_str(), 0, OtherUser), 0);
+    expectRefused(group + "/Tallowick.ini", "the folder " + group + " can be written by other users",
+        group + "/Tallowick.ini");
+}
+
+TEST_F(HostilePlacesTest, LinkOfAnotherUserIsRefused)
+{
+    if (!root())
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    const std::string victim = m_dir.file("victim");
+    IniTempDir::write(victim, "old");
+    const std::string path = m_dir.file("Tallowick.ini");
+    fs::create_symlink(victim, path);
+    ASSERT_EQ(::lchown(path.c_str(), OtherUser, OtherUser), 0);
+    expectRefused(path, "the link " + path + " belongs to another user", victim);
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST_F(HostilePlacesTest, UnreadableFilesSayWhy)
+{
+    const std::string fifo = m_dir.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(m_files->read(fifo).error, "it is not a regular file");
+    const std::string device = m_dir.file("device.ini");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_EQ(m_files->read(device).error, "it is not a regular file");
+
+    const std::string locked = m_dir.file("locked.ini");
+    IniTempDir::write(locked, "old");
+    ::chmod(locked.c_str(), 0);
+    if (!root()) {
+        EXPECT_EQ(m_files->read(locked).error, "Permission denied");
+        return;
+    }
+    // Root reads anything: a child that gives up root tries instead.
+    ::chmod(m_dir.path().c_str(), 0755);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const AtomicFile::Content content = createAtomicFile()->read(locked);
+        ::_exit(content.status == AtomicFile::ReadStatus::Failed && content.error == "Permission denied" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST_F(HostilePlacesTest, LeftoversOfOwnNameAndOwnerGo)
+{
+    const std::string path = m_dir.file("Tallowick.ini");
+    IniTempDir::write(path, "old");
+    const std::vector<std::string> stay { "Tallowick.ini.5.tmp", ".Tallowick.ini.x1.tmp", ".Tallowick.ini..tmp",
+        ".Tallowick.ini.5.tmp.bak", ".Other.ini.5.tmp" };
+    for (const std::string& name : stay)
+        IniTempDir::write(m_dir.file(name), "keep");
+    IniTempDir::write(m_dir.file(".Tallowick.ini.123456789012.tmp"), "half");
+    IniTempDir::write(m_dir.file("elsewhere"), "keep");
+    fs::create_symlink("elsewhere", m_dir.file(".Tallowick.ini.7.tmp"));
+    std::vector<std::string> expected = stay;
+    expected.insert(expected.end(), { "Tallowick.ini", "elsewhere", ".Tallowick.ini.7.tmp" });
+    if (root()) {
+        const std::string theirs = m_dir.file(".Tallowick.ini.8.tmp");
+        IniTempDir::write(theirs, "theirs");
+        ASSERT_EQ(::chown(theirs.c_str(), OtherUser, OtherUser), 0);
+        expected.push_back(".Tallowick.ini.8.tmp");
+    }
+
+    m_files->removeLeftovers(path);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+} // namespace
