@@ -59,6 +59,7 @@ class ManualTimer final : public HotKeyTimer
 public:
     void setTickHandler(std::function<void()>) override { }
     void setRunning(bool) override { }
+    void holdTicks(bool) override { }
 };
 
 class NoPauses final : public Pacer

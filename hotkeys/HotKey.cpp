@@ -50,6 +50,7 @@ void HotKey::RemoveKey(int intKeyIndex)
     if (intKeyIndex < 1 || intKeyIndex > count())
         return;
     m_entries.erase(m_entries.begin() + (intKeyIndex - 1));
+    ++m_removals;
 }
 
 HotKey::Modifiers HotKey::queryModifiers()
@@ -94,21 +95,33 @@ void HotKey::tick()
 {
     if (!m_enable)
         return;
-    // Entries added during the tick wait for the next one; entries removed by
-    // a handler shorten the walk, so it never reads past the table.
+    // Ticks nest: a handler that serves events (an animation, a countdown, a
+    // dialog's wait) lets the next key press tick inside it. Each tick reads
+    // the words it needs before it raises anything, so a nested tick cannot
+    // change what this one decides; the nested one consumes the presses it
+    // reads, so no press is raised twice. Entries added meanwhile wait for
+    // the next tick; removed ones shorten the walk, so it never reads past
+    // the table.
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < std::min(n, m_entries.size()); ++i) {
         const int keyCode = m_entries[i].keyCode;
         if (keyCode < 0 || m_keys.GetAsyncKeyState(keyCode) != NewlyPressed)
             continue;
 
-        raisePressedForFirstMatch(i, std::min(n, m_entries.size()), queryModifiers());
+        const Modifiers pressed = queryModifiers();
+        const bool repeats = passes(m_entries[i], queryModifiers(), Held);
+        const int removals = m_removals;
+        raisePressedForFirstMatch(i, std::min(n, m_entries.size()), pressed);
 
-        const Modifiers held = queryModifiers();
-        if (i < m_entries.size() && passes(m_entries[i], held, Held)) {
+        // Position i names another entry once one was removed.
+        if (repeats && removals == m_removals) {
             raise(m_repeated, i);
+            // The pause bounds the repeat stream; ticks wait for it rather
+            // than nest once per auto-repeat for as long as a key is held.
+            m_timer.holdTicks(true);
             m_pacer.pause(RepeatPauseMs);
             m_pacer.pumpEvents();
+            m_timer.holdTicks(false);
         }
     }
 }

@@ -15,7 +15,8 @@ class Pacer;
 // character key; a newly pressed key together with newly pressed modifiers
 // raises HotKeyPressed, a new press or auto-repeat while the modifiers are
 // held raises HotKeyPressedRepeatedly. Events carry the hotkey index
-// (position - 1) and run synchronously inside the tick.
+// (position - 1) and run synchronously inside the tick; a tick may start
+// inside another while a handler serves events.
 class HotKey final : public HotkeyTable
 {
 public:
@@ -61,6 +62,7 @@ private:
     Pacer& m_pacer;
     std::vector<Entry> m_entries;
     bool m_enable = false;
+    int m_removals = 0; // tells a running tick that positions have moved
     Handler m_pressed;
     Handler m_repeated;
 };

@@ -9,7 +9,15 @@ public:
     virtual ~HotKeyTimer() = default;
 
     // While running, tick is called on the user-interface thread whenever a
-    // tick could find something new; a tick is never entered twice at once.
+    // tick could find something new. A tick may start inside a running one:
+    // the watcher's event handlers run long operations that serve events
+    // (an animation, a countdown, a dialog's wait), and a hotkey pressed
+    // meanwhile must act at once rather than after them.
     virtual void setTickHandler(std::function<void()> tick) = 0;
     virtual void setRunning(bool running) = 0;
+
+    // While held, no tick starts; a tick wanted meanwhile follows the
+    // release. The watcher holds ticks during its own pause after a repeat
+    // event, so a held key cannot nest ticks ever deeper.
+    virtual void holdTicks(bool hold) = 0;
 };

@@ -31,40 +31,63 @@ void KeyEventTicker::setRunning(bool running)
     } else {
         m_keys.setKeyEventListener({});
         m_timer.stop();
-        m_tickPending = false;
+        m_wantedWhileHeld = false;
     }
+}
+
+void KeyEventTicker::holdTicks(bool hold)
+{
+    m_held = hold;
+    // Not at once: the holder is still ticking, and a tick started inside it
+    // here would nest one level deeper at every release.
+    if (!hold && m_wantedWhileHeld) {
+        m_wantedWhileHeld = false;
+        startTimer();
+    }
+}
+
+bool KeyEventTicker::tickedThisMillisecond() const
+{
+    return m_sinceLastTick.isValid() && m_sinceLastTick.nsecsElapsed() < 1'000'000;
 }
 
 void KeyEventTicker::scheduleTick()
 {
     if (!m_running)
         return;
-    if (m_ticking) {
-        m_tickPending = true;
+    if (m_held) {
+        m_wantedWhileHeld = true;
         return;
     }
-    if (m_timer.isActive())
-        return;
-    const bool tickedThisMillisecond
-        = m_sinceLastTick.isValid() && m_sinceLastTick.nsecsElapsed() < 1'000'000;
-    m_timer.start(tickedThisMillisecond ? 1 : 0);
+    // Inside a running tick the report comes from a handler's event pump;
+    // a timer started now would only fire at its next pump (an animation's
+    // step later), so the tick runs here and now.
+    if (m_depth > 0 && !tickedThisMillisecond())
+        runTick();
+    else
+        startTimer();
+}
+
+void KeyEventTicker::startTimer()
+{
+    if (!m_timer.isActive())
+        m_timer.start(tickedThisMillisecond() ? 1 : 0);
 }
 
 void KeyEventTicker::runTick()
 {
     if (!m_running || !m_tick)
         return;
-    if (m_ticking) {
-        m_tickPending = true;
+    if (m_held) {
+        m_wantedWhileHeld = true;
         return;
     }
-    m_ticking = true;
     m_sinceLastTick.start();
-    m_tickPending = m_keys.applyKeyEvents();
+    // Events held back get a tick of their own: after this one, or inside
+    // it when its handler serves events.
+    if (m_keys.applyKeyEvents())
+        startTimer();
+    ++m_depth;
     m_tick();
-    m_ticking = false;
-    if (m_tickPending) {
-        m_tickPending = false;
-        scheduleTick();
-    }
+    --m_depth;
 }

@@ -12,8 +12,12 @@ class KeyStateSource;
 // after the key-state source saw a key move, so ticks are scheduled when it
 // reports events, at most one per millisecond, and an idle keyboard costs
 // nothing. Each tick first lets the source apply its events; when it held
-// some back, or a report arrived during the tick (through the event pump),
-// one more tick follows.
+// some back, one more tick is due.
+//
+// A report that arrives while a tick's handler serves events (an animation's
+// step, a countdown, a dialog's wait) starts a tick inside it at once, so no
+// hotkey waits for those; only this object's own scheduling state is shared
+// between the nested ticks.
 class KeyEventTicker final : public QObject, public HotKeyTimer
 {
 public:
@@ -22,16 +26,23 @@ public:
 
     void setTickHandler(std::function<void()> tick) override;
     void setRunning(bool running) override;
+    void holdTicks(bool hold) override;
+
+    // How many ticks are running, one inside the other.
+    int depth() const { return m_depth; }
 
 private:
     void scheduleTick();
+    void startTimer();
     void runTick();
+    bool tickedThisMillisecond() const;
 
     KeyStateSource& m_keys;
     std::function<void()> m_tick;
     QTimer m_timer;
     QElapsedTimer m_sinceLastTick;
     bool m_running = false;
-    bool m_ticking = false;
-    bool m_tickPending = false;
+    bool m_held = false;
+    bool m_wantedWhileHeld = false;
+    int m_depth = 0;
 };

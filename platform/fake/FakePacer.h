@@ -5,8 +5,9 @@
 #include <functional>
 #include <vector>
 
-// Never waits; records the pauses and can run a probe at every pause, so a
-// test can look at the state between the steps of a long operation.
+// Never waits; records the pauses and can run a probe at every pause and
+// every pump, so a test can look at the state between the steps of a long
+// operation, or serve real events where the operation pumps them.
 class FakePacer final : public Pacer
 {
 public:
@@ -16,9 +17,15 @@ public:
         if (m_onPause)
             m_onPause();
     }
-    void pumpEvents() override { ++m_pumps; }
+    void pumpEvents() override
+    {
+        ++m_pumps;
+        if (m_onPump)
+            m_onPump();
+    }
 
     void setOnPause(std::function<void()> probe) { m_onPause = std::move(probe); }
+    void setOnPump(std::function<void()> probe) { m_onPump = std::move(probe); }
     const std::vector<int>& pauses() const { return m_pauses; }
     int pumps() const { return m_pumps; }
 
@@ -26,4 +33,5 @@ private:
     std::vector<int> m_pauses;
     int m_pumps = 0;
     std::function<void()> m_onPause;
+    std::function<void()> m_onPump;
 };

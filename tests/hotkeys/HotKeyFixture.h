@@ -10,8 +10,10 @@ class FakeHotKeyTimer final : public HotKeyTimer
 public:
     void setTickHandler(std::function<void()> tick) override { m_tick = std::move(tick); }
     void setRunning(bool running) override { m_running = running; }
+    void holdTicks(bool hold) override { m_held = hold; }
 
     bool running() const { return m_running; }
+    bool held() const { return m_held; }
     void fire()
     {
         if (m_tick)
@@ -21,4 +23,5 @@ public:
 private:
     std::function<void()> m_tick;
     bool m_running = false;
+    bool m_held = false;
 };

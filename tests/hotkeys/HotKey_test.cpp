@@ -168,6 +168,78 @@ TEST(HotKeyTest, RepeatEventIsFollowedByPauseAndOnePump)
     EXPECT_EQ(watcher.pacer.pauses().size(), 1u) << "no repeat event, no pause";
 }
 
+TEST(HotKeyTest, RepeatPauseAndPumpHoldTicksBack)
+{
+    Watcher watcher(defaultPlan());
+    std::vector<bool> heldDuring;
+    watcher.pacer.setOnPause([&] { heldDuring.push_back(watcher.timer.held()); });
+    watcher.pacer.setOnPump([&] { heldDuring.push_back(watcher.timer.held()); });
+    watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int) { heldDuring.push_back(watcher.timer.held()); });
+    watcher.tick({ { LWin, New }, { '2', New } });
+    EXPECT_EQ(heldDuring, (std::vector<bool> { false, true, true })) << "repeat handler, pause, pump";
+    EXPECT_FALSE(watcher.timer.held());
+}
+
+// A handler that serves events lets the next press tick inside it: that
+// press acts at once, each press is raised once, and the outer tick goes on
+// with what it read before its handler ran.
+struct NestedCase
+{
+    const char* name;
+    std::vector<std::pair<int, std::int16_t>> outerKeys;
+    std::vector<std::pair<int, std::int16_t>> nestedKeys; // pressed while the first handler runs
+    std::vector<std::string> events;
+};
+
+class HotKeyNestedTickTest : public testing::TestWithParam<NestedCase>
+{
+};
+
+TEST_P(HotKeyNestedTickTest, PressDuringAHandlerActsInsideItOnce)
+{
+    const NestedCase& c = GetParam();
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    bool nested = false;
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        if (nested)
+            return;
+        nested = true;
+        for (const auto& [key, word] : c.nestedKeys)
+            watcher.keys.setState(key, word);
+        watcher.timer.fire();
+        watcher.events.push_back("end" + std::to_string(i));
+    });
+    EXPECT_EQ(watcher.tick(c.outerKeys), c.events);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {}) << "nothing left over for a later tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HotKeyNestedTickTest,
+    testing::Values(
+        NestedCase { "ApplicationDuringShowHide", { { LWin, New }, { 'Q', New } },
+            { { LWin, Up }, { 'Q', Up }, { Ctrl, New }, { Alt, New }, { 'N', New } },
+            { "P0", "P10", "R10", "end0", "R0" } },
+        NestedCase { "ShowHideDuringShowHide", { { LWin, New }, { 'Q', New } }, { { LWin, New }, { 'Q', New } },
+            { "P0", "P0", "R0", "end0", "R0" } },
+        NestedCase { "LaterEntryOfTheOuterTickIsNotRaisedTwice",
+            { { Ctrl, New }, { Alt, New }, { 'Z', New } }, { { Ctrl, New }, { Alt, New }, { 'N', New } },
+            { "P1", "P10", "R10", "end1", "R1" } },
+        NestedCase { "VolumeStillRepeatsAfterItsReleaseInsideItsHandler", { { LWin, New }, { '2', New } },
+            { { LWin, Up }, { '2', Up } }, { "P8", "end8", "R8" } }),
+    [](const testing::TestParamInfo<NestedCase>& row) { return std::string(row.param.name); });
+
+TEST(HotKeyTest, RemovalDuringTheHandlerRaisesNoRepeatForTheEntryMovedIntoItsPlace)
+{
+    Watcher watcher(planWithApps({ "J", "K" }));
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        watcher.hotKey.RemoveKey(i + 1);
+    });
+    EXPECT_EQ(watcher.tick({ { 'J', New } }), std::vector<std::string> { "P10" }) << "K was not pressed";
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) { watcher.events.push_back("P" + std::to_string(i)); });
+    EXPECT_EQ(watcher.tick({ { 'K', New } }), (std::vector<std::string> { "P10", "R10" }));
+}
+
 TEST(HotKeyTest, RemovingPositionElevenShiftsIndexElevenToTen)
 {
     Watcher watcher(planWithApps({ "Ctrl + Alt + D", "Ctrl + Alt + E" }));
