@@ -31,14 +31,16 @@ printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$stand_in_dir/app.sh" >>"$(sett
 
 launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
 children_of_program() { cat /proc/"$program_pid"/task/*/children 2>/dev/null | tr -s ' ' '\n' | grep -c . || true; }
+launches_are() { [ "$(launch_count)" = "$1" ]; }
+no_children() { [ "$(children_of_program)" = 0 ]; }
 
 start_program program
 until_true 30 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready"
 xdotool key ctrl+alt+n
-until_true 15 test "$(launch_count)" = 1 || fail "the application hotkey started $(launch_count) programs, not 1"
+until_true 15 launches_are 1 || fail "the application hotkey started $(launch_count) programs, not 1"
 [ "$(cat "$launches")" = "/dev/null /dev/null 0 $stand_in_dir" ] ||
   fail "expected quiet streams, no arguments and its own folder, got: $(cat "$launches")"
-until_true 15 test "$(children_of_program)" = 0 || fail "the ended stand-in was not reaped"
+until_true 15 no_children || fail "the ended stand-in was not reaped"
 
 # Win + Q, then the application hotkey 100 ms later, while the window zooms
 # open. The watcher raises Win + Q's repeat event once the zoom's handler
@@ -68,11 +70,12 @@ chord("Super_L", "q")
 time.sleep(0.1)
 chord("Control_L", "Alt_L", "n")
 PY
-until_true 15 test "$(launch_count)" = 2 || fail "the application hotkey during the zoom started $(launch_count) programs in all, not 2"
+until_true 15 launches_are 2 || fail "the application hotkey during the zoom started $(launch_count) programs in all, not 2"
 until_true 15 main_window_open || fail "Win + Q did not show the main window"
 until_true 15 grep -q "HotKeyPressedRepeatedly 0\$" "$e2e_work/program.log" || fail "Win + Q's repeat event never came"
-order=$(grep -oE "HotKeyPressed(Repeatedly)? (0|10)\$" "$e2e_work/program.log" | tail -n 3 | tr '\n' ',')
+order=$(sed -n '/HotKeyPressed 0$/,$p' "$e2e_work/program.log" |
+  grep -oE "HotKeyPressed (0|10)\$|HotKeyPressedRepeatedly 0\$" | tr '\n' ',')
 [ "$order" = "HotKeyPressed 0,HotKeyPressed 10,HotKeyPressedRepeatedly 0," ] ||
   fail "the application hotkey waited for the zoom: $order"
-until_true 15 test "$(children_of_program)" = 0 || fail "a stand-in was not reaped"
+until_true 15 no_children || fail "a stand-in was not reaped"
 echo "PASS: started in its folder with quiet streams and reaped; during the zoom it acted at once"
