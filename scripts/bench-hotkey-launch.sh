@@ -125,7 +125,7 @@ for _ in $(seq 10); do steps+=("700:win+q" "100:ctrl+alt+n"); done
 during "during the zoom" "${steps[@]}"
 
 echo "an application hotkey during the shutdown warning's countdown (goal: within 10 ms):"
-program_windows() { xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null | wc -l; }
+program_windows() { { xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null || true; } | wc -l; }
 windows_before=$(program_windows)
 more_windows() { [ "$(program_windows)" -gt "$windows_before" ]; }
 "$press_keys" "0:ctrl+alt+c" >/dev/null

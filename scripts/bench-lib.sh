@@ -66,14 +66,14 @@ start_tallowick_with_app() {
   QT_LOGGING_RULES="tallowick.core.debug=true" "$build/tallowick" >"$work/first.log" 2>&1 &
   local first=$!
   pids+=("$first")
-  wait_for 60 grep -q ready "$work/first.log" || { echo "Tallowick did not start:" >&2; cat "$work/first.log" >&2; exit 1; }
+  wait_for 60 grep -qs ready "$work/first.log" || { echo "Tallowick did not start:" >&2; cat "$work/first.log" >&2; exit 1; }
   kill "$first"
   wait "$first" 2>/dev/null || true
   printf '[App]\n0=Stamp,%s,%s,\n' "$build/bench/bench_stamp" "$1" >>"$settings"
   QT_LOGGING_RULES="tallowick.core.debug=true" "$build/tallowick" >"$work/tallowick.log" 2>&1 &
   tallowick_pid=$!
   pids+=("$tallowick_pid")
-  wait_for 60 grep -q ready "$work/tallowick.log" || { echo "Tallowick did not start:" >&2; cat "$work/tallowick.log" >&2; exit 1; }
+  wait_for 60 grep -qs ready "$work/tallowick.log" || { echo "Tallowick did not start:" >&2; cat "$work/tallowick.log" >&2; exit 1; }
 }
 
 # match_stamps PRESSES STAMPS LATENCIES: pairs each press (a press_keys line)
