@@ -53,7 +53,7 @@ for combo in ctrl+alt+n ctrl+alt+m; do
   rm -f "$TALLOWICK_BENCH_STAMPS"
   for _ in 1 2 3 4 5; do
     "$press_keys" "300:$combo" >/dev/null
-    wait_for 2 stamps_at_least 1 && break
+    until_true 2 stamps_at_least 1 && break
   done
   stamps_at_least 1 || { echo "no action for $combo" >&2; exit 1; }
 done
@@ -67,7 +67,7 @@ round() {
   sleep 0.5
   before=$(cpu_ms "$pid")
   "$press_keys" "${steps[@]}" >"$work/presses"
-  wait_for 5 stamps_at_least "$presses" || true
+  until_true 5 stamps_at_least "$presses" || true
   sleep 0.2
   after=$(cpu_ms "$pid")
   result=$(match_stamps "$work/presses" "$TALLOWICK_BENCH_STAMPS" "$work/$name.latencies")
@@ -101,6 +101,9 @@ for spacing in $spacings; do
         tp < 2 * tm ? "met" : "MISSED", missed == 0 ? "met" : "MISSED" }'
 done
 
+read -r median p95 max <<<"$(spawn_block_summary)"
+echo "Tallowick's user-interface thread held by each program start: median $median ms, p95 $p95 ms, max $max ms"
+
 # during NAME FIRST_STEP...: application presses (ctrl+alt+n lines) of a
 # schedule; prints their latencies.
 during() {
@@ -111,7 +114,7 @@ during() {
   "$press_keys" "$@" | grep 'ctrl+alt+n$' >"$work/presses"
   local expected
   expected=$(wc -l <"$work/presses")
-  wait_for 5 stamps_at_least "$expected" || true
+  until_true 5 stamps_at_least "$expected" || true
   result=$(match_stamps "$work/presses" "$TALLOWICK_BENCH_STAMPS" "$work/$name.latencies")
   read -r missed extra <<<"$result"
   read -r median p95 max <<<"$(summary "$work/$name.latencies")"
@@ -129,11 +132,11 @@ program_windows() { { xdotool search --onlyvisible --class '^tallowick$' 2>/dev/
 windows_before=$(program_windows)
 more_windows() { [ "$(program_windows)" -gt "$windows_before" ]; }
 "$press_keys" "0:ctrl+alt+c" >/dev/null
-if wait_for 3 more_windows; then
+if until_true 3 more_windows; then
   steps=()
   for _ in $(seq 5); do steps+=("500:ctrl+alt+n"); done
   during "during the countdown" "${steps[@]}"
-  wait_for 60 test "$(program_windows)" -le "$windows_before" || echo "  the warning window did not go away" >&2
+  until_true 60 test "$(program_windows)" -le "$windows_before" || echo "  the warning window did not go away" >&2
 else
   echo "  skipped: Ctrl + Alt + C opened no warning window in this build"
 fi

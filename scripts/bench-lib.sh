@@ -47,33 +47,27 @@ build_targets() {
   cmake --build "$build" --target "$@" -j "$(nproc)" >/dev/null
 }
 
-# wait_for SECONDS COMMAND...: polls every 0.05 s until COMMAND succeeds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+source "$root/scripts/poll.sh"
 
 # start_tallowick_with_app HOTKEY: Tallowick with one application, the stamp
 # program bench_stamp, on HOTKEY (e.g. "Ctrl + Alt + N"), hidden and ready;
-# its pid is in $tallowick_pid. The stamps go to $TALLOWICK_BENCH_STAMPS.
+# its pid is in $tallowick_pid. The stamps go to $TALLOWICK_BENCH_STAMPS; its
+# log $work/tallowick.log tells how long each start held its thread.
 start_tallowick_with_app() {
   local settings="$XDG_CONFIG_HOME/tallowick/Tallowick.ini"
   # The first start writes the default settings (and zooms the window open).
   QT_LOGGING_RULES="tallowick.core.debug=true" "$build/tallowick" >"$work/first.log" 2>&1 &
   local first=$!
   pids+=("$first")
-  wait_for 60 grep -qs ready "$work/first.log" || { echo "Tallowick did not start:" >&2; cat "$work/first.log" >&2; exit 1; }
+  until_true 60 grep -qs ready "$work/first.log" || { echo "Tallowick did not start:" >&2; cat "$work/first.log" >&2; exit 1; }
   kill "$first"
   wait "$first" 2>/dev/null || true
   printf '[App]\n0=Stamp,%s,%s,\n' "$build/bench/bench_stamp" "$1" >>"$settings"
-  QT_LOGGING_RULES="tallowick.core.debug=true" "$build/tallowick" >"$work/tallowick.log" 2>&1 &
+  QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.launcher.debug=true" "$build/tallowick" \
+    >"$work/tallowick.log" 2>&1 &
   tallowick_pid=$!
   pids+=("$tallowick_pid")
-  wait_for 60 grep -qs ready "$work/tallowick.log" || { echo "Tallowick did not start:" >&2; cat "$work/tallowick.log" >&2; exit 1; }
+  until_true 60 grep -qs ready "$work/tallowick.log" || { echo "Tallowick did not start:" >&2; cat "$work/tallowick.log" >&2; exit 1; }
 }
 
 # match_stamps PRESSES STAMPS LATENCIES: pairs each press (a press_keys line)
@@ -122,4 +116,12 @@ else:
     pick = lambda q: v[min(len(v) - 1, int(q * len(v)))]
     print("%.2f %.2f %.2f" % (pick(0.5), pick(0.95), v[-1]))
 PY
+}
+
+# spawn_block_summary: how long Tallowick's thread waited in each program
+# start so far, "median p95 max" in ms.
+spawn_block_summary() {
+  sed -n 's/.*tallowick.launcher: started .* in \([0-9]*\) us$/\1/p' "$work/tallowick.log" |
+    awk '{ printf "%.3f\n", $1 / 1000 }' >"$work/spawn-block"
+  summary "$work/spawn-block"
 }

@@ -92,5 +92,7 @@ awk -v a="$rss_minute" -v b="$rss_end" 'BEGIN {
   printf "  resident memory: %.1f MiB after the first minute, %.1f MiB at the end, growth %.0f KiB (goal: < 1024 KiB)\n",
     a / 1024, b / 1024, b - a }'
 echo "  zombie children: at most $most_zombies in one sample, $lasting_zombies lasting across samples, $(zombies | grep -c . || true) at the end (goal: 0 lasting)"
+read -r median p95 max <<<"$(spawn_block_summary)"
+echo "  user-interface thread held by each program start: median $median ms, p95 $p95 ms, max $max ms"
 awk -v c=$(awk -v a="$end_cpu" -v b="$begin_cpu" 'BEGIN { print a - b }') -v n=$((app_presses + win_q)) \
   'BEGIN { printf "  CPU: %.0f ms in all, %.3f ms per press (zooms included)\n", c, c / n }'

@@ -1,5 +1,6 @@
 #include "platform/linux/SpawnProcessLauncher.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
@@ -82,6 +83,8 @@ bool SpawnProcessLauncher::startDetached(
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    QElapsedTimer blocked;
+    blocked.start();
     const SpawnSetup setup(workingDirectory);
     pid_t pid = 0;
     // A program name without a slash is looked up on PATH; with a slash it
@@ -91,7 +94,9 @@ bool SpawnProcessLauncher::startDetached(
         qCDebug(lcLauncher) << "cannot start" << program.c_str() << ":" << std::strerror(error);
         return false;
     }
-    qCDebug(lcLauncher) << "started" << program.c_str() << "as" << pid;
+    // The time this thread waited for the start (benchmark figure).
+    qCDebug(lcLauncher) << "started" << program.c_str() << "as" << pid << "in" << blocked.nsecsElapsed() / 1000
+                        << "us";
     watch(pid);
     return true;
 }

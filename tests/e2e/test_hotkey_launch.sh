@@ -45,31 +45,7 @@ until_true 15 no_children || fail "the ended stand-in was not reaped"
 # Win + Q, then the application hotkey 100 ms later, while the window zooms
 # open. The watcher raises Win + Q's repeat event once the zoom's handler
 # has returned; the application's press must come before it.
-python3 - <<'PY' || fail "cannot send the keys"
-import ctypes, time
-x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-display = x11.XOpenDisplay(None)
-if not display:
-    raise SystemExit("no display")
-def chord(*names):
-    codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(n.encode())) for n in names]
-    for code in codes:
-        xtst.XTestFakeKeyEvent(display, code, 1, 0)
-    for code in reversed(codes):
-        xtst.XTestFakeKeyEvent(display, code, 0, 0)
-    x11.XSync(display, 0)
-chord("Super_L", "q")
-time.sleep(0.1)
-chord("Control_L", "Alt_L", "n")
-PY
+xtest_chords Super_L+q 0.1 Control_L+Alt_L+n || fail "cannot send the keys"
 until_true 15 launches_are 2 || fail "the application hotkey during the zoom started $(launch_count) programs in all, not 2"
 until_true 15 main_window_open || fail "Win + Q did not show the main window"
 until_true 15 grep -q "HotKeyPressedRepeatedly 0\$" "$e2e_work/program.log" || fail "Win + Q's repeat event never came"
