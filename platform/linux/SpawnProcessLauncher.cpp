@@ -29,9 +29,8 @@ public:
         posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&m_actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&m_actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        // Descriptors opened without close-on-exec (by this program or a
-        // library) would otherwise live on in the child: the instance lock
-        // among them, which would keep the next copy of this program out.
+        // A descriptor that some library opened without close-on-exec would
+        // otherwise live on in the child, for as long as the child runs.
         posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
         if (!workingDirectory.empty())
             posix_spawn_file_actions_addchdir_np(&m_actions, workingDirectory.c_str());
