@@ -53,7 +53,7 @@ struct Application::Parts
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
-    HotKey hotKey { *keys, ticker, pacer };
+    HotKey hotKey { *keys, ticker, clock };
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };

@@ -2,7 +2,7 @@
 
 #include "hotkeys/HotKeyTimer.h"
 #include "platform/KeyStateSource.h"
-#include "platform/Pacer.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
@@ -13,14 +13,14 @@ namespace {
 constexpr std::int16_t NewlyPressed = -32767;
 constexpr std::int16_t Held = -32768;
 
-constexpr int RepeatPauseMs = 30;
+constexpr std::uint32_t RepeatPauseMs = 30;
 
 } // namespace
 
-HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer, Pacer& pacer)
+HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer, const Clock& clock)
     : m_keys(keys)
     , m_timer(timer)
-    , m_pacer(pacer)
+    , m_clock(clock)
 {
     m_timer.setTickHandler([this] { tick(); });
 }
@@ -91,6 +91,25 @@ void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modif
     }
 }
 
+bool HotKey::newlyPressed(int keyCode)
+{
+    const bool pressed = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
+    Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+    if (!pause.active)
+        return pressed;
+    const std::uint32_t elapsed = m_clock.GetTickCount() - pause.since;
+    if (elapsed < RepeatPauseMs) {
+        // The press waits for the end of the pause, and a tick comes then.
+        pause.pressWaits = pause.pressWaits || pressed;
+        if (pause.pressWaits)
+            m_timer.tickAfter(RepeatPauseMs - elapsed);
+        return false;
+    }
+    const bool waited = pause.pressWaits;
+    pause = Pause {};
+    return pressed || waited;
+}
+
 void HotKey::tick()
 {
     if (!m_enable)
@@ -105,7 +124,7 @@ void HotKey::tick()
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < std::min(n, m_entries.size()); ++i) {
         const int keyCode = m_entries[i].keyCode;
-        if (keyCode < 0 || m_keys.GetAsyncKeyState(keyCode) != NewlyPressed)
+        if (keyCode < 0 || !newlyPressed(keyCode))
             continue;
 
         const Modifiers pressed = queryModifiers();
@@ -115,13 +134,11 @@ void HotKey::tick()
 
         // Position i names another entry once one was removed.
         if (repeats && removals == m_removals) {
+            // The pause bounds the repeat stream of this key to one event
+            // per 30 ms without holding up anything else. It starts before
+            // the event, whose handler may serve events and so ticks.
+            m_pauses[static_cast<std::size_t>(keyCode)] = Pause { true, m_clock.GetTickCount(), false };
             raise(m_repeated, i);
-            // The pause bounds the repeat stream; ticks wait for it rather
-            // than nest once per auto-repeat for as long as a key is held.
-            m_timer.holdTicks(true);
-            m_pacer.pause(RepeatPauseMs);
-            m_pacer.pumpEvents();
-            m_timer.holdTicks(false);
         }
     }
 }

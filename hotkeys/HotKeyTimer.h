@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 // The watcher's polling timer. Tests put a hand-driven one in its place.
@@ -16,8 +17,7 @@ public:
     virtual void setTickHandler(std::function<void()> tick) = 0;
     virtual void setRunning(bool running) = 0;
 
-    // While held, no tick starts; a tick wanted meanwhile follows the
-    // release. The watcher holds ticks during its own pause after a repeat
-    // event, so a held key cannot nest ticks ever deeper.
-    virtual void holdTicks(bool hold) = 0;
+    // A tick milliseconds from now (not sooner), key events or not. Of
+    // several such wishes the earliest counts.
+    virtual void tickAfter(std::uint32_t milliseconds) = 0;
 };

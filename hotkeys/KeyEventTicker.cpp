@@ -9,6 +9,9 @@ KeyEventTicker::KeyEventTicker(KeyStateSource& keys, QObject* parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &KeyEventTicker::runTick);
+    m_later.setSingleShot(true);
+    m_later.setTimerType(Qt::PreciseTimer);
+    connect(&m_later, &QTimer::timeout, this, &KeyEventTicker::scheduleTick);
 }
 
 KeyEventTicker::~KeyEventTicker()
@@ -31,19 +34,15 @@ void KeyEventTicker::setRunning(bool running)
     } else {
         m_keys.setKeyEventListener({});
         m_timer.stop();
-        m_wantedWhileHeld = false;
+        m_later.stop();
     }
 }
 
-void KeyEventTicker::holdTicks(bool hold)
+void KeyEventTicker::tickAfter(std::uint32_t milliseconds)
 {
-    m_held = hold;
-    // Not at once: the holder is still ticking, and a tick started inside it
-    // here would nest one level deeper at every release.
-    if (!hold && m_wantedWhileHeld) {
-        m_wantedWhileHeld = false;
-        startTimer();
-    }
+    const auto interval = std::chrono::milliseconds(milliseconds);
+    if (m_running && (!m_later.isActive() || m_later.remainingTimeAsDuration() > interval))
+        m_later.start(interval);
 }
 
 bool KeyEventTicker::tickedThisMillisecond() const
@@ -55,10 +54,6 @@ void KeyEventTicker::scheduleTick()
 {
     if (!m_running)
         return;
-    if (m_held) {
-        m_wantedWhileHeld = true;
-        return;
-    }
     // Inside a running tick the report comes from a handler's event pump;
     // a timer started now would only fire at its next pump (an animation's
     // step later), so the tick runs here and now.
@@ -78,10 +73,6 @@ void KeyEventTicker::runTick()
 {
     if (!m_running || !m_tick)
         return;
-    if (m_held) {
-        m_wantedWhileHeld = true;
-        return;
-    }
     m_sinceLastTick.start();
     // Events held back get a tick of their own: after this one, or inside
     // it when its handler serves events.

@@ -10,8 +10,8 @@ class KeyStateSource;
 
 // The watcher's timer driven by key events: a tick can only find something
 // after the key-state source saw a key move, so ticks are scheduled when it
-// reports events, at most one per millisecond, and an idle keyboard costs
-// nothing. Each tick first lets the source apply its events; when it held
+// reports events (or when the watcher asks for one later), at most one per
+// millisecond, and an idle keyboard costs nothing. Each tick first lets the source apply its events; when it held
 // some back, one more tick is due.
 //
 // A report that arrives while a tick's handler serves events (an animation's
@@ -26,7 +26,7 @@ public:
 
     void setTickHandler(std::function<void()> tick) override;
     void setRunning(bool running) override;
-    void holdTicks(bool hold) override;
+    void tickAfter(std::uint32_t milliseconds) override;
 
     // How many ticks are running, one inside the other.
     int depth() const { return m_depth; }
@@ -40,9 +40,8 @@ private:
     KeyStateSource& m_keys;
     std::function<void()> m_tick;
     QTimer m_timer;
+    QTimer m_later; // tickAfter
     QElapsedTimer m_sinceLastTick;
     bool m_running = false;
-    bool m_held = false;
-    bool m_wantedWhileHeld = false;
     int m_depth = 0;
 };

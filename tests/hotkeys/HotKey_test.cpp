@@ -1,6 +1,6 @@
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyText.h"
-#include "platform/fake/FakePacer.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/ScriptedKeyStateSource.h"
 
 #include "HotKeyFixture.h"
@@ -55,7 +55,7 @@ class Watcher
 {
 public:
     explicit Watcher(const std::vector<std::string>& texts)
-        : hotKey(keys, timer, pacer)
+        : hotKey(keys, timer, clock)
     {
         for (const std::string& text : texts)
             RegisterHotkeyText(hotKey, text);
@@ -76,7 +76,7 @@ public:
 
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
-    FakePacer pacer;
+    FakeClock clock;
     HotKey hotKey;
     std::vector<std::string> events;
 };
@@ -89,8 +89,11 @@ TEST_P(HotKeyTickTest, RaisesExactlyTheExpectedEventsInOrder)
 {
     const WatcherCase& c = GetParam();
     Watcher watcher(c.table);
-    for (std::size_t t = 0; t < c.ticks.size(); ++t)
+    for (std::size_t t = 0; t < c.ticks.size(); ++t) {
+        // The ticks stand for moments as far apart as auto-repeats.
+        watcher.clock.setTickCount(static_cast<std::uint32_t>(t * 40));
         EXPECT_EQ(watcher.tick(c.ticks[t].keys), c.ticks[t].events) << "tick " << t;
+    }
 }
 
 std::vector<std::string> uniqueApps(int count)
@@ -157,27 +160,37 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
-TEST(HotKeyTest, RepeatEventIsFollowedByPauseAndOnePump)
+// After a repeat event its key pauses for 30 ms: a press of it meanwhile
+// waits for the end of the pause (and asks for a tick then), other keys act
+// at once.
+TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
 {
-    Watcher watcher(defaultPlan());
-    watcher.tick({ { LWin, New }, { '2', New } });
-    EXPECT_EQ(watcher.pacer.pauses(), std::vector<int> { 30 });
-    EXPECT_EQ(watcher.pacer.pumps(), 1);
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    watcher.clock.setTickCount(1000);
+    EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
+    EXPECT_TRUE(watcher.timer.laterTicks().empty()) << "nothing waits";
 
-    watcher.tick({ { LWin, New }, { 'Z', New } });
-    EXPECT_EQ(watcher.pacer.pauses().size(), 1u) << "no repeat event, no pause";
+    watcher.clock.setTickCount(1010);
+    EXPECT_EQ(watcher.tick({ { '2', New }, { Ctrl, New }, { Alt, New }, { 'N', New } }),
+        (std::vector<std::string> { "P10", "R10" }));
+    EXPECT_EQ(watcher.timer.laterTicks(), std::vector<std::uint32_t> { 20 });
+    watcher.clock.setTickCount(1029);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    EXPECT_EQ(watcher.timer.laterTicks().back(), 1u);
+
+    watcher.clock.setTickCount(1030);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> { "R8" }) << "the auto-repeat that waited";
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    EXPECT_EQ(watcher.timer.laterTicks().size(), 2u);
 }
 
-TEST(HotKeyTest, RepeatPauseAndPumpHoldTicksBack)
+TEST(HotKeyTest, KeyWithoutPressDuringItsPauseActsAtOnceAfterIt)
 {
     Watcher watcher(defaultPlan());
-    std::vector<bool> heldDuring;
-    watcher.pacer.setOnPause([&] { heldDuring.push_back(watcher.timer.held()); });
-    watcher.pacer.setOnPump([&] { heldDuring.push_back(watcher.timer.held()); });
-    watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int) { heldDuring.push_back(watcher.timer.held()); });
-    watcher.tick({ { LWin, New }, { '2', New } });
-    EXPECT_EQ(heldDuring, (std::vector<bool> { false, true, true })) << "repeat handler, pause, pump";
-    EXPECT_FALSE(watcher.timer.held());
+    EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
+    watcher.clock.setTickCount(40);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" });
+    EXPECT_TRUE(watcher.timer.laterTicks().empty());
 }
 
 // A handler that serves events lets the next press tick inside it: that
@@ -255,8 +268,8 @@ TEST(HotKeyTest, DisabledWatcherQueriesNothingAndKeepsItsTable)
 {
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
-    FakePacer pacer;
-    HotKey hotKey(keys, timer, pacer);
+    FakeClock clock;
+    HotKey hotKey(keys, timer, clock);
     std::vector<int> events;
     hotKey.setHotKeyPressedHandler([&](int i) { events.push_back(i); });
     for (const std::string& text : defaultPlan())
@@ -292,11 +305,14 @@ TEST(HotKeyTest, HandlerRemovingEntriesNeverReadsPastTheTable)
 TEST(HotKeyTest, EntryAddedDuringTickIsWatchedFromTheNextTick)
 {
     Watcher watcher({ "Z" });
-    watcher.pacer.setOnPause([&] { watcher.hotKey.AddKeys(false, false, false, false, "Y"); });
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        if (i == 0)
+            watcher.hotKey.AddKeys(false, false, false, false, "Y");
+    });
     watcher.keys.setState('Y', New);
     EXPECT_EQ(watcher.tick({ { 'Z', New } }), (std::vector<std::string> { "P0", "R0" }));
     EXPECT_EQ(watcher.keys.peek('Y'), New) << "the new entry's key was not queried in the same tick";
-    watcher.pacer.setOnPause({});
     EXPECT_EQ(watcher.tick({}), (std::vector<std::string> { "P1", "R1" }));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/fake/FakePacer.h"
 #include "platform/fake/FakeScreenSize.h"
 #include "platform/fake/ScriptedKeyStateSource.h"
+#include "platform/linux/SystemClock.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -27,15 +28,16 @@ namespace {
 constexpr int ApplicationIndex = 10;
 constexpr int Patience = 30'000;
 
-// The watcher on the real ticker, fed by scripted keys. The pacer never
-// waits for its pauses but serves real events at every pump, as the event
-// pump of a running program does.
+// The watcher on the real ticker and clock, fed by scripted keys. The
+// actions' pacer never waits for its pauses but serves real events at every
+// pump, as the event pump of a running program does.
 struct Watcher
 {
     ScriptedKeyStateSource keys;
     KeyEventTicker ticker { keys };
+    SystemClock clock;
+    HotKey hotKey { keys, ticker, clock };
     FakePacer pacer;
-    HotKey hotKey { keys, ticker, pacer };
     std::vector<std::string> events;
 
     Watcher()
@@ -88,8 +90,7 @@ private slots:
         int zoomSteps = 0;
         int stepAtApplication = -1;
         watcher.pacer.setOnPause([&] {
-            if (watcher.pacer.pauses().back() == ZoomAnimation::mainWindow.showPauseMs
-                && ++zoomSteps == 5)
+            if (++zoomSteps == 5)
                 watcher.pressApplicationHotkeySoon();
         });
         watcher.hotKey.setHotKeyPressedHandler([&](int i) {
@@ -106,13 +107,7 @@ private slots:
 
         QCOMPARE(watcher.events, (std::vector<std::string> { "P0", "P10", "R10", "R0" }));
         QCOMPARE(stepAtApplication, 5);
-        // The zoom's twenty pauses in order, the repeat pauses where their
-        // events came.
-        std::vector<int> expected(5, 10);
-        expected.push_back(30);
-        expected.insert(expected.end(), 15, 10);
-        expected.push_back(30);
-        QCOMPARE(watcher.pacer.pauses(), expected);
+        QCOMPARE(watcher.pacer.pauses(), std::vector<int>(20, ZoomAnimation::mainWindow.showPauseMs));
         QCOMPARE(window.width(), 442);
         QVERIFY(window.isVisible());
         QCOMPARE(watcher.ticker.depth(), 0);
@@ -145,24 +140,20 @@ private slots:
         QCOMPARE(watcher.ticker.depth(), 0);
     }
 
-    void heldVolumeKeyDoesNotNestTicks()
+    // The pause after a repeat event holds back that key only.
+    void pressDuringAnotherKeysRepeatPauseActsAtOnce()
     {
         Watcher watcher;
-        int deepest = 0;
-        int repeats = 0;
         watcher.hotKey.setHotKeyPressedHandler([&](int i) { watcher.events.push_back("P" + std::to_string(i)); });
-        watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int) {
-            deepest = std::max(deepest, watcher.ticker.depth());
-            // The next auto-repeat arrives during the watcher's own pause.
-            if (++repeats < 10)
-                QTimer::singleShot(0, [&] { watcher.press({ '2' }); });
+        watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int i) {
+            watcher.events.push_back("R" + std::to_string(i));
+            if (watcher.events.size() == 2) // an auto-repeat and another hotkey right after
+                QTimer::singleShot(0, [&] { watcher.press({ '2', VirtualKey::Control, VirtualKey::Menu, 'N' }); });
         });
         watcher.press({ VirtualKey::LeftWin, '2' });
-        QTRY_COMPARE_WITH_TIMEOUT(repeats, 10, Patience);
-        QTest::qWait(20);
-        QCOMPARE(repeats, 10);
-        QCOMPARE(deepest, 1);
-        QCOMPARE(watcher.events, std::vector<std::string> { "P8" });
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.events.size(), std::size_t(5), Patience);
+        QTest::qWait(50);
+        QCOMPARE(watcher.events, (std::vector<std::string> { "P8", "R8", "P10", "R10", "R8" }));
     }
 };
 

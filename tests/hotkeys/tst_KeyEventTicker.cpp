@@ -69,28 +69,23 @@ private slots:
         QCOMPARE(ticker.depth(), 0);
     }
 
-    void heldTicksFollowTheReleaseWithoutNesting()
+    void tickAfterTicksWithoutKeyEventsAndTheEarliestWishCounts()
     {
         ScriptedKeyStateSource keys;
         KeyEventTicker ticker(keys);
-        std::vector<int> depths;
-        ticker.setTickHandler([&] {
-            depths.push_back(ticker.depth());
-            if (depths.size() > 1)
-                return;
-            ticker.holdTicks(true);
-            QThread::msleep(3);
-            keys.reportKeyEvents();
-            QTest::qWait(20);
-            QCOMPARE(depths.size(), std::size_t(1));
-            ticker.holdTicks(false);
-            QCOMPARE(depths.size(), std::size_t(1));
-        });
+        int ticks = 0;
+        ticker.setTickHandler([&] { ++ticks; });
+        ticker.tickAfter(5);
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0); // not while stopped
+
         ticker.setRunning(true);
-        keys.reportKeyEvents();
-        QTRY_COMPARE(depths.size(), std::size_t(2));
-        QTest::qWait(20);
-        QCOMPARE(depths, (std::vector<int> { 1, 1 }));
+        ticker.tickAfter(10'000);
+        ticker.tickAfter(20);
+        ticker.tickAfter(10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 5'000);
+        QTest::qWait(50);
+        QCOMPARE(ticks, 1);
     }
 
     void heldBackEventsGetTicksOfTheirOwn()
