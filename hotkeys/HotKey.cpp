@@ -91,23 +91,34 @@ void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modif
     }
 }
 
-bool HotKey::newlyPressed(int keyCode)
+bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
 {
-    const bool pressed = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
+    const bool newly = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
     Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
-    if (!pause.active)
-        return pressed;
-    const std::uint32_t elapsed = m_clock.GetTickCount() - pause.since;
-    if (elapsed < RepeatPauseMs) {
-        // The press waits for the end of the pause, and a tick comes then.
-        pause.pressWaits = pause.pressWaits || pressed;
-        if (pause.pressWaits)
-            m_timer.tickAfter(RepeatPauseMs - elapsed);
-        return false;
+    if (pause.active) {
+        const std::uint32_t elapsed = m_clock.GetTickCount() - pause.since;
+        if (elapsed < RepeatPauseMs) {
+            // The modifiers are read now, while they still belong to this
+            // press; later presses of the key in the same pause add nothing.
+            if (newly && !pause.pressWaits)
+                pause = Pause { true, pause.since, true, queryModifiers(), queryModifiers() };
+            if (pause.pressWaits)
+                m_timer.tickAfter(RepeatPauseMs - elapsed);
+            return false;
+        }
+        const Pause over = pause;
+        pause = Pause {};
+        if (over.pressWaits) {
+            pressed = over.pressed;
+            held = over.held;
+            return true;
+        }
     }
-    const bool waited = pause.pressWaits;
-    pause = Pause {};
-    return pressed || waited;
+    if (!newly)
+        return false;
+    pressed = queryModifiers();
+    held = queryModifiers();
+    return true;
 }
 
 void HotKey::tick()
@@ -124,11 +135,12 @@ void HotKey::tick()
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < std::min(n, m_entries.size()); ++i) {
         const int keyCode = m_entries[i].keyCode;
-        if (keyCode < 0 || !newlyPressed(keyCode))
+        Modifiers pressed {};
+        Modifiers held {};
+        if (keyCode < 0 || !readPress(keyCode, pressed, held))
             continue;
 
-        const Modifiers pressed = queryModifiers();
-        const bool repeats = passes(m_entries[i], queryModifiers(), Held);
+        const bool repeats = passes(m_entries[i], held, Held);
         const int removals = m_removals;
         raisePressedForFirstMatch(i, std::min(n, m_entries.size()), pressed);
 
@@ -137,7 +149,7 @@ void HotKey::tick()
             // The pause bounds the repeat stream of this key to one event
             // per 30 ms without holding up anything else. It starts before
             // the event, whose handler may serve events and so ticks.
-            m_pauses[static_cast<std::size_t>(keyCode)] = Pause { true, m_clock.GetTickCount(), false };
+            m_pauses[static_cast<std::size_t>(keyCode)] = Pause { true, m_clock.GetTickCount(), false, {}, {} };
             raise(m_repeated, i);
         }
     }

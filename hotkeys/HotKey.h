@@ -57,9 +57,10 @@ private:
     static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
     void raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
     static void raise(const Handler& handler, std::size_t position);
-    // Step 1 of the poll for the key: newly pressed now, or a press that
-    // came during the key's pause and waited for its end.
-    bool newlyPressed(int keyCode);
+    // Steps 1, 2 and 4 of the poll for the key: true when it was newly
+    // pressed now, or when a press came during the key's pause and has
+    // waited for its end; the two modifier readings go with the press.
+    bool readPress(int keyCode, Modifiers& pressed, Modifiers& held);
 
     // The pause after a repeat event, kept per key code: a press or an
     // auto-repeat of that key during it waits for its end, every other key
@@ -69,6 +70,8 @@ private:
         bool active = false;
         std::uint32_t since = 0;
         bool pressWaits = false;
+        Modifiers pressed {};
+        Modifiers held {};
     };
 
     KeyStateSource& m_keys;

@@ -171,9 +171,11 @@ TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
     EXPECT_TRUE(watcher.timer.laterTicks().empty()) << "nothing waits";
 
     watcher.clock.setTickCount(1010);
-    EXPECT_EQ(watcher.tick({ { '2', New }, { Ctrl, New }, { Alt, New }, { 'N', New } }),
-        (std::vector<std::string> { "P10", "R10" }));
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> {});
     EXPECT_EQ(watcher.timer.laterTicks(), std::vector<std::uint32_t> { 20 });
+    watcher.clock.setTickCount(1015);
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }),
+        (std::vector<std::string> { "P10", "R10" }));
     watcher.clock.setTickCount(1029);
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
     EXPECT_EQ(watcher.timer.laterTicks().back(), 1u);
@@ -181,7 +183,20 @@ TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
     watcher.clock.setTickCount(1030);
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> { "R8" }) << "the auto-repeat that waited";
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
-    EXPECT_EQ(watcher.timer.laterTicks().size(), 2u);
+    EXPECT_EQ(watcher.timer.laterTicks().size(), 3u);
+}
+
+// A quick press during the pause is released before the pause ends: the
+// modifiers read when it came decide, as they would have at once.
+TEST(HotKeyTest, PressThatWaitedForThePauseKeepsItsModifiers)
+{
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }), (std::vector<std::string> { "P10", "R10" }));
+    watcher.clock.setTickCount(20);
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }), std::vector<std::string> {});
+    watcher.clock.setTickCount(30);
+    EXPECT_EQ(watcher.tick({ { Ctrl, PressedAndReleased }, { Alt, PressedAndReleased }, { 'N', PressedAndReleased } }),
+        (std::vector<std::string> { "P10", "R10" }));
 }
 
 TEST(HotKeyTest, KeyWithoutPressDuringItsPauseActsAtOnceAfterIt)

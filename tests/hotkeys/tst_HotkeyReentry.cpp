@@ -147,8 +147,10 @@ private slots:
         watcher.hotKey.setHotKeyPressedHandler([&](int i) { watcher.events.push_back("P" + std::to_string(i)); });
         watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int i) {
             watcher.events.push_back("R" + std::to_string(i));
-            if (watcher.events.size() == 2) // an auto-repeat and another hotkey right after
-                QTimer::singleShot(0, [&] { watcher.press({ '2', VirtualKey::Control, VirtualKey::Menu, 'N' }); });
+            if (watcher.events.size() == 2) { // an auto-repeat, then another hotkey
+                QTimer::singleShot(0, [&] { watcher.press({ '2' }); });
+                QTimer::singleShot(5, [&] { watcher.press({ VirtualKey::Control, VirtualKey::Menu, 'N' }); });
+            }
         });
         watcher.press({ VirtualKey::LeftWin, '2' });
         QTRY_COMPARE_WITH_TIMEOUT(watcher.events.size(), std::size_t(5), Patience);
