@@ -14,6 +14,9 @@ constexpr std::int16_t NewlyPressed = -32767;
 constexpr std::int16_t Held = -32768;
 
 constexpr std::uint32_t RepeatPauseMs = 30;
+// Presses of one key that may wait for its pauses; more are dropped, so a
+// fast auto-repeat does not run on long after the key is let go.
+constexpr std::size_t MaxWaitingPresses = 4;
 
 } // namespace
 
@@ -95,24 +98,27 @@ bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
 {
     const bool newly = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
     Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+    std::uint32_t elapsed = 0;
     if (pause.active) {
-        const std::uint32_t elapsed = m_clock.GetTickCount() - pause.since;
-        if (elapsed < RepeatPauseMs) {
-            // The modifiers are read now, while they still belong to this
-            // press; later presses of the key in the same pause add nothing.
-            if (newly && !pause.pressWaits)
-                pause = Pause { true, pause.since, true, queryModifiers(), queryModifiers() };
-            if (pause.pressWaits)
-                m_timer.tickAfter(RepeatPauseMs - elapsed);
-            return false;
-        }
-        const Pause over = pause;
-        pause = Pause {};
-        if (over.pressWaits) {
-            pressed = over.pressed;
-            held = over.held;
-            return true;
-        }
+        elapsed = m_clock.GetTickCount() - pause.since;
+        pause.active = elapsed < RepeatPauseMs;
+    }
+    // A press that has to wait keeps the modifier readings of its moment:
+    // a quick press is let go long before its turn comes.
+    if (newly && (pause.active || !pause.waiting.empty()) && pause.waiting.size() < MaxWaitingPresses)
+        pause.waiting.push_back(WaitingPress { queryModifiers(), queryModifiers() });
+    if (pause.active) {
+        if (!pause.waiting.empty())
+            m_timer.tickAfter(RepeatPauseMs - elapsed);
+        return false;
+    }
+    if (!pause.waiting.empty()) {
+        pressed = pause.waiting.front().pressed;
+        held = pause.waiting.front().held;
+        pause.waiting.erase(pause.waiting.begin());
+        if (!pause.waiting.empty())
+            m_timer.tickAfter(RepeatPauseMs);
+        return true;
     }
     if (!newly)
         return false;
@@ -149,7 +155,9 @@ void HotKey::tick()
             // The pause bounds the repeat stream of this key to one event
             // per 30 ms without holding up anything else. It starts before
             // the event, whose handler may serve events and so ticks.
-            m_pauses[static_cast<std::size_t>(keyCode)] = Pause { true, m_clock.GetTickCount(), false, {}, {} };
+            Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+            pause.active = true;
+            pause.since = m_clock.GetTickCount();
             raise(m_repeated, i);
         }
     }

@@ -58,20 +58,23 @@ private:
     void raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
     static void raise(const Handler& handler, std::size_t position);
     // Steps 1, 2 and 4 of the poll for the key: true when it was newly
-    // pressed now, or when a press came during the key's pause and has
-    // waited for its end; the two modifier readings go with the press.
+    // pressed now, or when an earlier press has waited for the end of the
+    // key's pause; the two modifier readings go with the press.
     bool readPress(int keyCode, Modifiers& pressed, Modifiers& held);
 
-    // The pause after a repeat event, kept per key code: a press or an
-    // auto-repeat of that key during it waits for its end, every other key
-    // acts at once.
+    // The pause after a repeat event, kept per key code: presses and
+    // auto-repeats of that key during it wait in turn for its end, every
+    // other key acts at once.
+    struct WaitingPress
+    {
+        Modifiers pressed;
+        Modifiers held;
+    };
     struct Pause
     {
         bool active = false;
         std::uint32_t since = 0;
-        bool pressWaits = false;
-        Modifiers pressed {};
-        Modifiers held {};
+        std::vector<WaitingPress> waiting;
     };
 
     KeyStateSource& m_keys;

@@ -199,6 +199,27 @@ TEST(HotKeyTest, PressThatWaitedForThePauseKeepsItsModifiers)
         (std::vector<std::string> { "P10", "R10" }));
 }
 
+TEST(HotKeyTest, PressesDuringOnePauseActInTurn)
+{
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    const std::vector<std::pair<int, std::int16_t>> press { { Ctrl, New }, { Alt, New }, { 'N', New } };
+    const std::vector<std::string> acts { "P10", "R10" };
+    EXPECT_EQ(watcher.tick(press), acts);
+    watcher.clock.setTickCount(5);
+    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
+    watcher.clock.setTickCount(10);
+    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
+    watcher.clock.setTickCount(30);
+    EXPECT_EQ(watcher.tick({}), acts);
+    EXPECT_EQ(watcher.timer.laterTicks().back(), 30u) << "the second one's turn";
+    watcher.clock.setTickCount(45);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    watcher.clock.setTickCount(60);
+    EXPECT_EQ(watcher.tick({}), acts);
+    watcher.clock.setTickCount(100);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+}
+
 TEST(HotKeyTest, KeyWithoutPressDuringItsPauseActsAtOnceAfterIt)
 {
     Watcher watcher(defaultPlan());
