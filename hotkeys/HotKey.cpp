@@ -98,6 +98,7 @@ bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
 {
     const bool newly = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
     Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+    pause.waitedTurn = false;
     std::uint32_t elapsed = 0;
     if (pause.active) {
         elapsed = m_clock.GetTickCount() - pause.since;
@@ -116,6 +117,7 @@ bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
         pressed = pause.waiting.front().pressed;
         held = pause.waiting.front().held;
         pause.waiting.erase(pause.waiting.begin());
+        pause.waitedTurn = true;
         if (!pause.waiting.empty())
             m_timer.tickAfter(RepeatPauseMs);
         return true;
@@ -155,9 +157,12 @@ void HotKey::tick()
             // The pause bounds the repeat stream of this key to one event
             // per 30 ms without holding up anything else. It starts before
             // the event, whose handler may serve events and so ticks.
+            // A press that waited starts its pause where the last one
+            // ended, so the waits of presses in quick succession do not
+            // add up.
             Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+            pause.since = pause.waitedTurn ? pause.since + RepeatPauseMs : m_clock.GetTickCount();
             pause.active = true;
-            pause.since = m_clock.GetTickCount();
             raise(m_repeated, i);
         }
     }

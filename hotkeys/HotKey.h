@@ -75,6 +75,7 @@ private:
         bool active = false;
         std::uint32_t since = 0;
         std::vector<WaitingPress> waiting;
+        bool waitedTurn = false; // the press being handled is one that waited
     };
 
     KeyStateSource& m_keys;
