@@ -16,7 +16,7 @@ constexpr std::int16_t Held = -32768;
 constexpr std::uint32_t RepeatPauseMs = 30;
 // Presses of one key that may wait for its pauses; more are dropped, so a
 // fast auto-repeat does not run on long after the key is let go.
-constexpr std::size_t MaxWaitingPresses = 4;
+constexpr std::size_t MaxWaitingPresses = 8;
 
 } // namespace
 

@@ -76,32 +76,24 @@ start_tallowick_with_app() {
 # press.
 match_stamps() {
   python3 - "$@" <<'PY'
-import bisect, sys
+import sys
 presses = sorted(int(line.split()[0]) for line in open(sys.argv[1]) if line.strip())
 try:
     stamps = sorted(int(line) for line in open(sys.argv[2]) if line.strip())
 except FileNotFoundError:
     stamps = []
-if len(stamps) == len(presses):
-    pairs = list(zip(presses, stamps))
-else:
-    # Each stamp belongs to the last press before it.
-    first = {}
-    extra = 0
-    for s in stamps:
-        k = bisect.bisect_right(presses, s) - 1
-        if k < 0:
-            extra += 1
-        elif k in first:
-            extra += 1
-        else:
-            first[k] = s
-    pairs = [(presses[k], s) for k, s in sorted(first.items())]
+# Actions start in the order of their presses: each stamp belongs to the
+# oldest press before it that has none yet.
+pairs = []
+k = 0
+for s in stamps:
+    if k < len(presses) and presses[k] <= s:
+        pairs.append((presses[k], s))
+        k += 1
 with open(sys.argv[3], "a") as out:
     for p, s in pairs:
         out.write("%.3f\n" % ((s - p) / 1e6))
-missed = len(presses) - len(pairs)
-print(missed, max(0, len(stamps) - len(pairs)))
+print(len(presses) - len(pairs), len(stamps) - len(pairs))
 PY
 }
 
