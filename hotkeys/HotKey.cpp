@@ -80,7 +80,7 @@ void HotKey::raise(const Handler& handler, std::size_t position)
         handler(static_cast<int>(position));
 }
 
-void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers)
+bool HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers)
 {
     // Later entries with the same character read "held" in this tick because
     // entry i's query cleared the press, so entry i searches for them.
@@ -89,9 +89,10 @@ void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modif
             continue;
         if (passes(m_entries[j], modifiers, NewlyPressed)) {
             raise(m_pressed, j);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
@@ -150,19 +151,21 @@ void HotKey::tick()
 
         const bool repeats = passes(m_entries[i], held, Held);
         const int removals = m_removals;
-        raisePressedForFirstMatch(i, std::min(n, m_entries.size()), pressed);
+        const bool fresh = raisePressedForFirstMatch(i, std::min(n, m_entries.size()), pressed);
 
         // Position i names another entry once one was removed.
         if (repeats && removals == m_removals) {
-            // The pause bounds the repeat stream of this key to one event
-            // per 30 ms without holding up anything else. It starts before
-            // the event, whose handler may serve events and so ticks.
-            // A press that waited starts its pause where the last one
-            // ended, so the waits of presses in quick succession do not
-            // add up.
-            Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
-            pause.since = pause.waitedTurn ? pause.since + RepeatPauseMs : m_clock.GetTickCount();
-            pause.active = true;
+            // The pause bounds the repeat stream of a held key to one event
+            // per 30 ms without holding up anything else. A fresh press
+            // needs its modifiers pressed anew, so it does not pause. The
+            // pause starts before the event, whose handler may serve events
+            // and so ticks; after a press that waited it starts where the
+            // last one ended, so waits in quick succession do not add up.
+            if (!fresh) {
+                Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+                pause.since = pause.waitedTurn ? pause.since + RepeatPauseMs : m_clock.GetTickCount();
+                pause.active = true;
+            }
             raise(m_repeated, i);
         }
     }

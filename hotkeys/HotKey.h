@@ -15,7 +15,8 @@ class Clock;
 // The hotkey watcher. Each tick reads the key state of every entry's
 // character key; a newly pressed key together with newly pressed modifiers
 // raises HotKeyPressed, a new press or auto-repeat while the modifiers are
-// held raises HotKeyPressedRepeatedly, after which that key pauses for 30 ms.
+// held raises HotKeyPressedRepeatedly, after which that key pauses for 30 ms
+// unless the press was fresh.
 // Events carry the hotkey index (position - 1) and run synchronously inside
 // the tick; a tick may start inside another while a handler serves events.
 class HotKey final : public HotkeyTable
@@ -55,14 +56,16 @@ private:
 
     Modifiers queryModifiers();
     static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
-    void raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
+    // True when it raised HotKeyPressed.
+    bool raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
     static void raise(const Handler& handler, std::size_t position);
     // Steps 1, 2 and 4 of the poll for the key: true when it was newly
     // pressed now, or when an earlier press has waited for the end of the
     // key's pause; the two modifier readings go with the press.
     bool readPress(int keyCode, Modifiers& pressed, Modifiers& held);
 
-    // The pause after a repeat event, kept per key code: presses and
+    // The pause after a repeat event without a fresh press, kept per key
+    // code: presses and
     // auto-repeats of that key during it wait in turn for its end, every
     // other key acts at once.
     struct WaitingPress

@@ -160,73 +160,59 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
-// After a repeat event its key pauses for 30 ms: a press of it meanwhile
-// waits for the end of the pause (and asks for a tick then), other keys act
-// at once.
+// After a repeat event of a held key (no fresh press) the key pauses for
+// 30 ms: a press of it meanwhile waits for the end of the pause (and asks for
+// a tick then), other keys act at once.
 TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
 {
     Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
     watcher.clock.setTickCount(1000);
     EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
+    watcher.clock.setTickCount(1010);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" }) << "a fresh press does not pause";
     EXPECT_TRUE(watcher.timer.laterTicks().empty()) << "nothing waits";
 
-    watcher.clock.setTickCount(1010);
+    watcher.clock.setTickCount(1020);
     EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> {});
     EXPECT_EQ(watcher.timer.laterTicks(), std::vector<std::uint32_t> { 20 });
-    watcher.clock.setTickCount(1015);
+    watcher.clock.setTickCount(1025);
     EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }),
         (std::vector<std::string> { "P10", "R10" }));
-    watcher.clock.setTickCount(1029);
+    watcher.clock.setTickCount(1039);
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
     EXPECT_EQ(watcher.timer.laterTicks().back(), 1u);
 
-    watcher.clock.setTickCount(1030);
+    watcher.clock.setTickCount(1040);
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> { "R8" }) << "the auto-repeat that waited";
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    watcher.clock.setTickCount(1080);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" }) << "after the pause at once";
     EXPECT_EQ(watcher.timer.laterTicks().size(), 3u);
 }
 
 // A quick press during the pause is released before the pause ends: the
 // modifiers read when it came decide, as they would have at once.
-TEST(HotKeyTest, PressThatWaitedForThePauseKeepsItsModifiers)
-{
-    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
-    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }), (std::vector<std::string> { "P10", "R10" }));
-    watcher.clock.setTickCount(20);
-    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }), std::vector<std::string> {});
-    watcher.clock.setTickCount(30);
-    EXPECT_EQ(watcher.tick({ { Ctrl, PressedAndReleased }, { Alt, PressedAndReleased }, { 'N', PressedAndReleased } }),
-        (std::vector<std::string> { "P10", "R10" }));
-}
-
-TEST(HotKeyTest, PressesDuringOnePauseActInTurn)
+TEST(HotKeyTest, PressesThatWaitForThePauseKeepTheirModifiersAndActInTurn)
 {
     Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
     const std::vector<std::pair<int, std::int16_t>> press { { Ctrl, New }, { Alt, New }, { 'N', New } };
+    const std::vector<std::pair<int, std::int16_t>> released { { Ctrl, PressedAndReleased },
+        { Alt, PressedAndReleased }, { 'N', PressedAndReleased } };
     const std::vector<std::string> acts { "P10", "R10" };
     EXPECT_EQ(watcher.tick(press), acts);
-    watcher.clock.setTickCount(5);
-    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
     watcher.clock.setTickCount(10);
+    EXPECT_EQ(watcher.tick({ { 'N', New } }), std::vector<std::string> { "R10" }) << "modifiers held: pauses";
+    watcher.clock.setTickCount(15);
     EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
-    watcher.clock.setTickCount(30);
-    EXPECT_EQ(watcher.tick({}), acts);
+    watcher.clock.setTickCount(20);
+    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
+    watcher.clock.setTickCount(40);
+    EXPECT_EQ(watcher.tick(released), acts);
     EXPECT_EQ(watcher.timer.laterTicks().back(), 30u) << "the second one's turn";
-    watcher.clock.setTickCount(45);
-    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
-    watcher.clock.setTickCount(60);
+    watcher.clock.setTickCount(70);
     EXPECT_EQ(watcher.tick({}), acts);
     watcher.clock.setTickCount(100);
     EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
-}
-
-TEST(HotKeyTest, KeyWithoutPressDuringItsPauseActsAtOnceAfterIt)
-{
-    Watcher watcher(defaultPlan());
-    EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
-    watcher.clock.setTickCount(40);
-    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" });
-    EXPECT_TRUE(watcher.timer.laterTicks().empty());
 }
 
 // A handler that serves events lets the next press tick inside it: that

@@ -147,15 +147,17 @@ private slots:
         watcher.hotKey.setHotKeyPressedHandler([&](int i) { watcher.events.push_back("P" + std::to_string(i)); });
         watcher.hotKey.setHotKeyPressedRepeatedlyHandler([&](int i) {
             watcher.events.push_back("R" + std::to_string(i));
-            if (watcher.events.size() == 2) { // an auto-repeat, then another hotkey
+            if (watcher.events.size() == 2) // an auto-repeat, which pauses the key
+                QTimer::singleShot(0, [&] { watcher.press({ '2' }); });
+            if (watcher.events.size() == 3) { // another, then another hotkey
                 QTimer::singleShot(0, [&] { watcher.press({ '2' }); });
                 QTimer::singleShot(5, [&] { watcher.press({ VirtualKey::Control, VirtualKey::Menu, 'N' }); });
             }
         });
         watcher.press({ VirtualKey::LeftWin, '2' });
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.events.size(), std::size_t(5), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.events.size(), std::size_t(6), Patience);
         QTest::qWait(50);
-        QCOMPARE(watcher.events, (std::vector<std::string> { "P8", "R8", "P10", "R10", "R8" }));
+        QCOMPARE(watcher.events, (std::vector<std::string> { "P8", "R8", "R8", "P10", "R10", "R8" }));
     }
 };
 
