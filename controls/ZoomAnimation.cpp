@@ -51,8 +51,16 @@ void ZoomAnimation::resized()
         m_afterResize();
 }
 
+bool ZoomAnimation::pauseAndServeEvents(int milliseconds, int zoom)
+{
+    m_pacer.pause(milliseconds);
+    m_pacer.pumpEvents();
+    return zoom == m_latestZoom;
+}
+
 void ZoomAnimation::show()
 {
+    const int zoom = ++m_latestZoom;
     const QSize screen = m_screen.pixels(m_window);
     setFullSize();
     for (int a = 1; a <= steps; ++a) {
@@ -66,20 +74,21 @@ void ZoomAnimation::show()
                 m_window.show();
             }
         }
-        m_pacer.pause(m_params.showPauseMs);
-        m_pacer.pumpEvents();
+        if (!pauseAndServeEvents(m_params.showPauseMs, zoom))
+            return;
     }
 }
 
 void ZoomAnimation::hide()
 {
+    const int zoom = ++m_latestZoom;
     const QSize screen = m_screen.pixels(m_window);
     for (int a = steps; a >= 1; --a) {
         moveToStep(screen, a);
         if (a == 1)
             m_window.hide();
-        m_pacer.pause(m_params.hidePauseMs);
-        m_pacer.pumpEvents();
+        if (!pauseAndServeEvents(m_params.hidePauseMs, zoom))
+            return;
     }
     setFullSize();
     resized();

@@ -22,7 +22,9 @@ struct ZoomRect
 // sits 19/40 of the full size left of and above the centre rather than
 // exactly centred, and a finished hide leaves the window where its last
 // step put it. The pacer pauses and serves pending events between steps,
-// so timers and hotkeys keep running (and may start another zoom).
+// so timers and hotkeys keep running and may start another zoom of the same
+// window: the newer one then takes over, and the older one stops where it
+// is, so the window ends as the last request wants it.
 class ZoomAnimation
 {
 public:
@@ -60,6 +62,8 @@ public:
         double fullHeight, int a);
 
 private:
+    // False when another zoom started while events were served.
+    bool pauseAndServeEvents(int milliseconds, int zoom);
     void moveToStep(QSize screenPixels, int a);
     void setFullSize();
     void resized();
@@ -71,4 +75,5 @@ private:
     Pacer& m_pacer;
     Params m_params;
     std::function<void()> m_afterResize;
+    int m_latestZoom = 0;
 };
