@@ -5,10 +5,10 @@
 #include "hotkeys/HotKeyTimer.h"
 #include "hotkeys/HotkeyText.h"
 #include "hotkeys/KeyEventTicker.h"
+#include "platform/Clock.h"
 #include "platform/KeyInjector.h"
 #include "platform/KeyStateSource.h"
-#include "platform/Pacer.h"
-#include "platform/QtPacer.h"
+#include "platform/linux/SystemClock.h"
 #include "platform/linux/X11RecordKeySource.h"
 
 #include <QCoreApplication>
@@ -59,13 +59,14 @@ class ManualTimer final : public HotKeyTimer
 public:
     void setTickHandler(std::function<void()>) override { }
     void setRunning(bool) override { }
+    void tickAfter(std::uint32_t) override { }
 };
 
-class NoPauses final : public Pacer
+class StoppedClock final : public Clock
 {
 public:
-    void pause(int) override { }
-    void pumpEvents() override { }
+    QTime currentTime() const override { return {}; }
+    std::uint32_t GetTickCount() const override { return 0; }
 };
 
 void fillThirtyEntries(HotkeyTable& table)
@@ -82,8 +83,8 @@ void benchIdleTick()
 {
     IdleKeys keys;
     ManualTimer timer;
-    NoPauses pacer;
-    HotKey hotKey(keys, timer, pacer);
+    StoppedClock clock;
+    HotKey hotKey(keys, timer, clock);
     fillThirtyEntries(hotKey);
     hotKey.setEnable(true);
 
@@ -109,8 +110,8 @@ void benchPressLatency(int argc, char* argv[])
         return;
     }
     KeyEventTicker ticker(keys);
-    QtPacer pacer;
-    HotKey hotKey(keys, ticker, pacer);
+    SystemClock systemClock;
+    HotKey hotKey(keys, ticker, systemClock);
     fillThirtyEntries(hotKey);
     QEventLoop loop;
     QElapsedTimer clock;

@@ -53,9 +53,16 @@ void ZoomAnimation::resized()
         m_afterResize();
 }
 
+bool ZoomAnimation::pauseAndServeEvents(int milliseconds, int zoom)
+{
+    m_pacer.pause(milliseconds);
+    m_pacer.pumpEvents();
+    return zoom == m_latestZoom && !stopped(zoom);
+}
+
 void ZoomAnimation::show()
 {
-    const int run = ++m_lastRun;
+    const int zoom = ++m_latestZoom;
     const QRect area = m_screen.area(m_window);
     setFullSize();
     for (int a = 1; a <= steps; ++a) {
@@ -69,24 +76,20 @@ void ZoomAnimation::show()
                 m_window.show();
             }
         }
-        m_pacer.pause(m_params.showPauseMs);
-        m_pacer.pumpEvents();
-        if (stopped(run))
+        if (!pauseAndServeEvents(m_params.showPauseMs, zoom))
             return;
     }
 }
 
 void ZoomAnimation::hide()
 {
-    const int run = ++m_lastRun;
+    const int zoom = ++m_latestZoom;
     const QRect area = m_screen.area(m_window);
     for (int a = steps; a >= 1; --a) {
         moveToStep(area, a);
         if (a == 1)
             m_window.hide();
-        m_pacer.pause(m_params.hidePauseMs);
-        m_pacer.pumpEvents();
-        if (stopped(run))
+        if (!pauseAndServeEvents(m_params.hidePauseMs, zoom))
             return;
     }
     setFullSize();

@@ -23,7 +23,9 @@ struct ZoomRect
 // sits 19/40 of the full size left of and above the centre rather than
 // exactly centred, and a finished hide leaves the window where its last
 // step put it. The pacer pauses and serves pending events between steps,
-// so timers and hotkeys keep running (and may start another zoom).
+// so timers and hotkeys keep running and may start another zoom of the same
+// window: the newer one then takes over, and the older one stops where it
+// is, so the window ends as the last request wants it.
 class ZoomAnimation
 {
 public:
@@ -58,7 +60,7 @@ public:
     // Called from inside a running show or hide (from its event pump): that
     // zoom leaves the window alone after its present step. A zoom started
     // afterwards runs in full.
-    void stop() { m_stopBelow = m_lastRun + 1; }
+    void stop() { m_stopBelow = m_latestZoom + 1; }
 
     // Step a (1..20) of either direction, from the window's present size,
     // about the centre of the area where windows open (global pixels).
@@ -66,6 +68,9 @@ public:
         QRect area, double presentWidth, double presentHeight, int fullWidth, double fullHeight, int a);
 
 private:
+    // False when another zoom started, or this one was stopped, while
+    // events were served.
+    bool pauseAndServeEvents(int milliseconds, int zoom);
     void moveToStep(QRect area, int a);
     void setFullSize();
     void resized();
@@ -78,6 +83,6 @@ private:
     Pacer& m_pacer;
     Params m_params;
     std::function<void()> m_afterResize;
-    int m_lastRun = 0;
+    int m_latestZoom = 0;
     int m_stopBelow = 0;
 };

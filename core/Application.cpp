@@ -80,7 +80,7 @@ struct Application::Parts
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
-    HotKey hotKey { *keys, ticker, pacer };
+    HotKey hotKey { *keys, ticker, clock };
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };

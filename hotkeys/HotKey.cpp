@@ -2,7 +2,7 @@
 
 #include "hotkeys/HotKeyTimer.h"
 #include "platform/KeyStateSource.h"
-#include "platform/Pacer.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
@@ -13,14 +13,17 @@ namespace {
 constexpr std::int16_t NewlyPressed = -32767;
 constexpr std::int16_t Held = -32768;
 
-constexpr int RepeatPauseMs = 30;
+constexpr std::uint32_t RepeatPauseMs = 30;
+// Presses of one key that may wait for its pauses; more are dropped, so a
+// fast auto-repeat does not run on long after the key is let go.
+constexpr std::size_t MaxWaitingPresses = 8;
 
 } // namespace
 
-HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer, Pacer& pacer)
+HotKey::HotKey(KeyStateSource& keys, HotKeyTimer& timer, const Clock& clock)
     : m_keys(keys)
     , m_timer(timer)
-    , m_pacer(pacer)
+    , m_clock(clock)
 {
     m_timer.setTickHandler([this] { tick(); });
 }
@@ -50,6 +53,7 @@ void HotKey::RemoveKey(int intKeyIndex)
     if (intKeyIndex < 1 || intKeyIndex > count())
         return;
     m_entries.erase(m_entries.begin() + (intKeyIndex - 1));
+    ++m_removals;
 }
 
 HotKey::Modifiers HotKey::queryModifiers()
@@ -76,7 +80,7 @@ void HotKey::raise(const Handler& handler, std::size_t position)
         handler(static_cast<int>(position));
 }
 
-void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers)
+bool HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers)
 {
     // Later entries with the same character read "held" in this tick because
     // entry i's query cleared the press, so entry i searches for them.
@@ -85,30 +89,84 @@ void HotKey::raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modif
             continue;
         if (passes(m_entries[j], modifiers, NewlyPressed)) {
             raise(m_pressed, j);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+bool HotKey::readPress(int keyCode, Modifiers& pressed, Modifiers& held)
+{
+    const bool newly = m_keys.GetAsyncKeyState(keyCode) == NewlyPressed;
+    Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+    pause.waitedTurn = false;
+    std::uint32_t elapsed = 0;
+    if (pause.active) {
+        elapsed = m_clock.GetTickCount() - pause.since;
+        pause.active = elapsed < RepeatPauseMs;
+    }
+    // A press that has to wait keeps the modifier readings of its moment:
+    // a quick press is let go long before its turn comes.
+    if (newly && (pause.active || !pause.waiting.empty()) && pause.waiting.size() < MaxWaitingPresses)
+        pause.waiting.push_back(WaitingPress { queryModifiers(), queryModifiers() });
+    if (pause.active) {
+        if (!pause.waiting.empty())
+            m_timer.tickAfter(RepeatPauseMs - elapsed);
+        return false;
+    }
+    if (!pause.waiting.empty()) {
+        pressed = pause.waiting.front().pressed;
+        held = pause.waiting.front().held;
+        pause.waiting.erase(pause.waiting.begin());
+        pause.waitedTurn = true;
+        if (!pause.waiting.empty())
+            m_timer.tickAfter(RepeatPauseMs);
+        return true;
+    }
+    if (!newly)
+        return false;
+    pressed = queryModifiers();
+    held = queryModifiers();
+    return true;
 }
 
 void HotKey::tick()
 {
     if (!m_enable)
         return;
-    // Entries added during the tick wait for the next one; entries removed by
-    // a handler shorten the walk, so it never reads past the table.
+    // Ticks nest: a handler that serves events (an animation, a countdown, a
+    // dialog's wait) lets the next key press tick inside it. Each tick reads
+    // the words it needs before it raises anything, so a nested tick cannot
+    // change what this one decides; the nested one consumes the presses it
+    // reads, so no press is raised twice. Entries added meanwhile wait for
+    // the next tick; removed ones shorten the walk, so it never reads past
+    // the table.
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < std::min(n, m_entries.size()); ++i) {
         const int keyCode = m_entries[i].keyCode;
-        if (keyCode < 0 || m_keys.GetAsyncKeyState(keyCode) != NewlyPressed)
+        Modifiers pressed {};
+        Modifiers held {};
+        if (keyCode < 0 || !readPress(keyCode, pressed, held))
             continue;
 
-        raisePressedForFirstMatch(i, std::min(n, m_entries.size()), queryModifiers());
+        const bool repeats = passes(m_entries[i], held, Held);
+        const int removals = m_removals;
+        const bool fresh = raisePressedForFirstMatch(i, std::min(n, m_entries.size()), pressed);
 
-        const Modifiers held = queryModifiers();
-        if (i < m_entries.size() && passes(m_entries[i], held, Held)) {
+        // Position i names another entry once one was removed.
+        if (repeats && removals == m_removals) {
+            // The pause bounds the repeat stream of a held key to one event
+            // per 30 ms without holding up anything else. A fresh press
+            // needs its modifiers pressed anew, so it does not pause. The
+            // pause starts before the event, whose handler may serve events
+            // and so ticks; after a press that waited it starts where the
+            // last one ended, so waits in quick succession do not add up.
+            if (!fresh) {
+                Pause& pause = m_pauses[static_cast<std::size_t>(keyCode)];
+                pause.since = pause.waitedTurn ? pause.since + RepeatPauseMs : m_clock.GetTickCount();
+                pause.active = true;
+            }
             raise(m_repeated, i);
-            m_pacer.pause(RepeatPauseMs);
-            m_pacer.pumpEvents();
         }
     }
 }

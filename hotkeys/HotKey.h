@@ -2,6 +2,7 @@
 
 #include "hotkeys/HotkeyTable.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,20 +10,22 @@
 
 class HotKeyTimer;
 class KeyStateSource;
-class Pacer;
+class Clock;
 
 // The hotkey watcher. Each tick reads the key state of every entry's
 // character key; a newly pressed key together with newly pressed modifiers
 // raises HotKeyPressed, a new press or auto-repeat while the modifiers are
-// held raises HotKeyPressedRepeatedly. Events carry the hotkey index
-// (position - 1) and run synchronously inside the tick.
+// held raises HotKeyPressedRepeatedly, after which that key pauses for 30 ms
+// unless the press was fresh.
+// Events carry the hotkey index (position - 1) and run synchronously inside
+// the tick; a tick may start inside another while a handler serves events.
 class HotKey final : public HotkeyTable
 {
 public:
     using Handler = std::function<void(int intKeyIndex)>;
 
-    // The pacer serves the pause and the event pump after a repeat event.
-    HotKey(KeyStateSource& keys, HotKeyTimer& timer, Pacer& pacer);
+    // The clock times the pause after a repeat event.
+    HotKey(KeyStateSource& keys, HotKeyTimer& timer, const Clock& clock);
     ~HotKey() override;
     HotKey(const HotKey&) = delete;
     HotKey& operator=(const HotKey&) = delete;
@@ -53,14 +56,38 @@ private:
 
     Modifiers queryModifiers();
     static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
-    void raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
+    // True when it raised HotKeyPressed.
+    bool raisePressedForFirstMatch(std::size_t i, std::size_t n, const Modifiers& modifiers);
     static void raise(const Handler& handler, std::size_t position);
+    // Steps 1, 2 and 4 of the poll for the key: true when it was newly
+    // pressed now, or when an earlier press has waited for the end of the
+    // key's pause; the two modifier readings go with the press.
+    bool readPress(int keyCode, Modifiers& pressed, Modifiers& held);
+
+    // The pause after a repeat event without a fresh press, kept per key
+    // code: presses and
+    // auto-repeats of that key during it wait in turn for its end, every
+    // other key acts at once.
+    struct WaitingPress
+    {
+        Modifiers pressed;
+        Modifiers held;
+    };
+    struct Pause
+    {
+        bool active = false;
+        std::uint32_t since = 0;
+        std::vector<WaitingPress> waiting;
+        bool waitedTurn = false; // the press being handled is one that waited
+    };
 
     KeyStateSource& m_keys;
     HotKeyTimer& m_timer;
-    Pacer& m_pacer;
+    const Clock& m_clock;
+    std::array<Pause, 256> m_pauses {};
     std::vector<Entry> m_entries;
     bool m_enable = false;
+    int m_removals = 0; // tells a running tick that positions have moved
     Handler m_pressed;
     Handler m_repeated;
 };

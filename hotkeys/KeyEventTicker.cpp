@@ -9,6 +9,9 @@ KeyEventTicker::KeyEventTicker(KeyStateSource& keys, QObject* parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &KeyEventTicker::runTick);
+    m_later.setSingleShot(true);
+    m_later.setTimerType(Qt::PreciseTimer);
+    connect(&m_later, &QTimer::timeout, this, &KeyEventTicker::scheduleTick);
 }
 
 KeyEventTicker::~KeyEventTicker()
@@ -31,40 +34,51 @@ void KeyEventTicker::setRunning(bool running)
     } else {
         m_keys.setKeyEventListener({});
         m_timer.stop();
-        m_tickPending = false;
+        m_later.stop();
     }
+}
+
+void KeyEventTicker::tickAfter(std::uint32_t milliseconds)
+{
+    const auto interval = std::chrono::milliseconds(milliseconds);
+    if (m_running && (!m_later.isActive() || m_later.remainingTimeAsDuration() > interval))
+        m_later.start(interval);
+}
+
+bool KeyEventTicker::tickedThisMillisecond() const
+{
+    return m_sinceLastTick.isValid() && m_sinceLastTick.nsecsElapsed() < 1'000'000;
 }
 
 void KeyEventTicker::scheduleTick()
 {
     if (!m_running)
         return;
-    if (m_ticking) {
-        m_tickPending = true;
-        return;
-    }
-    if (m_timer.isActive())
-        return;
-    const bool tickedThisMillisecond
-        = m_sinceLastTick.isValid() && m_sinceLastTick.nsecsElapsed() < 1'000'000;
-    m_timer.start(tickedThisMillisecond ? 1 : 0);
+    // Inside a running tick the report comes from a handler's event pump;
+    // a timer started now would only fire at its next pump (an animation's
+    // step later), so the tick runs here and now.
+    if (m_depth > 0 && !tickedThisMillisecond())
+        runTick();
+    else
+        startTimer();
+}
+
+void KeyEventTicker::startTimer()
+{
+    if (!m_timer.isActive())
+        m_timer.start(tickedThisMillisecond() ? 1 : 0);
 }
 
 void KeyEventTicker::runTick()
 {
     if (!m_running || !m_tick)
         return;
-    if (m_ticking) {
-        m_tickPending = true;
-        return;
-    }
-    m_ticking = true;
     m_sinceLastTick.start();
-    m_tickPending = m_keys.applyKeyEvents();
+    // Events held back get a tick of their own: after this one, or inside
+    // it when its handler serves events.
+    if (m_keys.applyKeyEvents())
+        startTimer();
+    ++m_depth;
     m_tick();
-    m_ticking = false;
-    if (m_tickPending) {
-        m_tickPending = false;
-        scheduleTick();
-    }
+    --m_depth;
 }

@@ -45,14 +45,6 @@ stop() {
   wait "$pid" 2>/dev/null || true
 }
 
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-
-# CPU time of all threads of a process, in milliseconds (the scheduler's
-# exact sum, not the 10 ms ticks of /proc/PID/stat).
-cpu_ms() {
-  cat /proc/"$1"/task/*/sched 2>/dev/null | awk '/^se.sum_exec_runtime/ { sum += $3 } END { printf "%.3f\n", sum }'
-}
-
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The first start writes the settings and shows the window; the runs below

@@ -7,7 +7,8 @@
 
 // Never waits; records the pauses and can run a probe at every pause and
 // every event pump, so a test can look at the state (or act, as the user
-// would) between the steps of a long operation.
+// would) between the steps of a long operation, or serve real events where
+// the operation pumps them.
 class FakePacer final : public Pacer
 {
 public:

@@ -207,6 +207,27 @@ private slots:
         QVERIFY(rig.window.isVisible());
         QCOMPARE(rig.pacer.pauses().size(), size_t(45));
     }
+
+    // Win + Q pressed again while the window zooms shut: the show takes
+    // over, the hide stops, and the window ends open.
+    void aShowDuringAHideTakesOverAndTheHideStops()
+    {
+        Rig rig;
+        rig.zoom.show();
+        rig.frames.clear();
+        bool started = false;
+        rig.pacer.setOnPump([&] {
+            if (rig.frames.size() == 8 && !started) {
+                started = true;
+                rig.zoom.show();
+            }
+        });
+        rig.zoom.hide();
+        QCOMPARE(rig.frames.size(), std::size_t(8 + 20));
+        QCOMPARE(rig.pacer.pauses().back(), ZoomAnimation::mainWindow.showPauseMs);
+        QVERIFY(rig.window.isVisible());
+        QCOMPARE(rig.window.size(), fullPixels);
+    }
 };
 
 QTEST_MAIN(ZoomAnimationTest)

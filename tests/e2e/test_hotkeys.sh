@@ -37,36 +37,10 @@ sleep 0.3
 [ "$(presses 0)" = 3 ] || fail "expected exactly 3 presses of Win + Q, saw $(presses 0)"
 
 # The right Win key serves as the left one. xdotool would press the left
-# key, so XTEST is driven directly: keysyms pressed in order, released in
-# reverse order.
-xtest_chord() {
-  python3 - "$@" <<'PY'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-display = x11.XOpenDisplay(None)
-codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode())) for name in sys.argv[1:]]
-if not display or 0 in codes:
-    sys.exit("cannot send " + " ".join(sys.argv[1:]))
-for code in codes:
-    xtst.XTestFakeKeyEvent(display, code, 1, 0)
-for code in reversed(codes):
-    xtst.XTestFakeKeyEvent(display, code, 0, 0)
-x11.XSync(display, 0)
-x11.XCloseDisplay(display)
-PY
-}
-xtest_chord Super_R q
+# key, so XTEST is driven directly.
+xtest_chords Super_R+q
 until_true 5 main_window_open || fail "right Win + Q did not show the main window"
-xtest_chord Super_R q
+xtest_chords Super_R+q
 until_true 5 main_window_hidden || fail "right Win + Q did not hide the main window"
 grep -q "press 134\$" "$e2e_work/program.log" || fail "the right Win key (keycode 134) was never pressed"
 sleep 0.3

@@ -183,7 +183,11 @@ level=$((level - 10))
 kill -STOP "$sound_server_pid"
 press super+2
 xdotool key super+q
-until_true 5 main_window_hidden || fail "Win + Q did not hide the main window while the server hung"
+# Hidden once its zoom has unmapped it: a press during the zoom would find
+# the window still shown and hide it once more.
+main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
+until_true 5 main_window_unmapped || fail "Win + Q did not hide the main window while the server hung"
+sleep 0.1
 xdotool key super+q
 until_true 5 main_window_open || fail "Win + Q did not show the main window while the server hung"
 kill -CONT "$sound_server_pid"

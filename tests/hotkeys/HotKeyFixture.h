@@ -3,6 +3,7 @@
 #include "hotkeys/HotKeyTimer.h"
 
 #include <functional>
+#include <vector>
 
 // Stands in for the watcher's timer: the test runs each tick by hand.
 class FakeHotKeyTimer final : public HotKeyTimer
@@ -10,8 +11,11 @@ class FakeHotKeyTimer final : public HotKeyTimer
 public:
     void setTickHandler(std::function<void()> tick) override { m_tick = std::move(tick); }
     void setRunning(bool running) override { m_running = running; }
+    void tickAfter(std::uint32_t milliseconds) override { m_laterTicks.push_back(milliseconds); }
 
     bool running() const { return m_running; }
+    // Every tickAfter wish, in order.
+    const std::vector<std::uint32_t>& laterTicks() const { return m_laterTicks; }
     void fire()
     {
         if (m_tick)
@@ -21,4 +25,5 @@ public:
 private:
     std::function<void()> m_tick;
     bool m_running = false;
+    std::vector<std::uint32_t> m_laterTicks;
 };

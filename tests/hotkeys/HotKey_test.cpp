@@ -1,6 +1,6 @@
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyText.h"
-#include "platform/fake/FakePacer.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/ScriptedKeyStateSource.h"
 
 #include "HotKeyFixture.h"
@@ -55,7 +55,7 @@ class Watcher
 {
 public:
     explicit Watcher(const std::vector<std::string>& texts)
-        : hotKey(keys, timer, pacer)
+        : hotKey(keys, timer, clock)
     {
         for (const std::string& text : texts)
             RegisterHotkeyText(hotKey, text);
@@ -76,7 +76,7 @@ public:
 
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
-    FakePacer pacer;
+    FakeClock clock;
     HotKey hotKey;
     std::vector<std::string> events;
 };
@@ -89,8 +89,11 @@ TEST_P(HotKeyTickTest, RaisesExactlyTheExpectedEventsInOrder)
 {
     const WatcherCase& c = GetParam();
     Watcher watcher(c.table);
-    for (std::size_t t = 0; t < c.ticks.size(); ++t)
+    for (std::size_t t = 0; t < c.ticks.size(); ++t) {
+        // The ticks stand for moments as far apart as auto-repeats.
+        watcher.clock.setTickCount(static_cast<std::uint32_t>(t * 40));
         EXPECT_EQ(watcher.tick(c.ticks[t].keys), c.ticks[t].events) << "tick " << t;
+    }
 }
 
 std::vector<std::string> uniqueApps(int count)
@@ -157,15 +160,119 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
-TEST(HotKeyTest, RepeatEventIsFollowedByPauseAndOnePump)
+// After a repeat event of a held key (no fresh press) the key pauses for
+// 30 ms: a press of it meanwhile waits for the end of the pause (and asks for
+// a tick then), other keys act at once.
+TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
 {
-    Watcher watcher(defaultPlan());
-    watcher.tick({ { LWin, New }, { '2', New } });
-    EXPECT_EQ(watcher.pacer.pauses(), std::vector<int> { 30 });
-    EXPECT_EQ(watcher.pacer.pumps(), 1);
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    watcher.clock.setTickCount(1000);
+    EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
+    watcher.clock.setTickCount(1010);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" }) << "a fresh press does not pause";
+    EXPECT_TRUE(watcher.timer.laterTicks().empty()) << "nothing waits";
 
-    watcher.tick({ { LWin, New }, { 'Z', New } });
-    EXPECT_EQ(watcher.pacer.pauses().size(), 1u) << "no repeat event, no pause";
+    watcher.clock.setTickCount(1020);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> {});
+    EXPECT_EQ(watcher.timer.laterTicks(), std::vector<std::uint32_t> { 20 });
+    watcher.clock.setTickCount(1025);
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 'N', New } }),
+        (std::vector<std::string> { "P10", "R10" }));
+    watcher.clock.setTickCount(1039);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    EXPECT_EQ(watcher.timer.laterTicks().back(), 1u);
+
+    watcher.clock.setTickCount(1040);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> { "R8" }) << "the auto-repeat that waited";
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+    watcher.clock.setTickCount(1080);
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" }) << "after the pause at once";
+    EXPECT_EQ(watcher.timer.laterTicks().size(), 3u);
+}
+
+// A quick press during the pause is released before the pause ends: the
+// modifiers read when it came decide, as they would have at once.
+TEST(HotKeyTest, PressesThatWaitForThePauseKeepTheirModifiersAndActInTurn)
+{
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    const std::vector<std::pair<int, std::int16_t>> press { { Ctrl, New }, { Alt, New }, { 'N', New } };
+    const std::vector<std::pair<int, std::int16_t>> released { { Ctrl, PressedAndReleased },
+        { Alt, PressedAndReleased }, { 'N', PressedAndReleased } };
+    const std::vector<std::string> acts { "P10", "R10" };
+    EXPECT_EQ(watcher.tick(press), acts);
+    watcher.clock.setTickCount(10);
+    EXPECT_EQ(watcher.tick({ { 'N', New } }), std::vector<std::string> { "R10" }) << "modifiers held: pauses";
+    watcher.clock.setTickCount(15);
+    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
+    watcher.clock.setTickCount(20);
+    EXPECT_EQ(watcher.tick(press), std::vector<std::string> {});
+    watcher.clock.setTickCount(40);
+    EXPECT_EQ(watcher.tick(released), acts);
+    EXPECT_EQ(watcher.timer.laterTicks().back(), 30u) << "the second one's turn";
+    watcher.clock.setTickCount(70);
+    EXPECT_EQ(watcher.tick({}), acts);
+    watcher.clock.setTickCount(100);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {});
+}
+
+// A handler that serves events lets the next press tick inside it: that
+// press acts at once, each press is raised once, and the outer tick goes on
+// with what it read before its handler ran.
+struct NestedCase
+{
+    const char* name;
+    std::vector<std::pair<int, std::int16_t>> outerKeys;
+    std::vector<std::pair<int, std::int16_t>> nestedKeys; // pressed while the first handler runs
+    std::vector<std::string> events;
+};
+
+class HotKeyNestedTickTest : public testing::TestWithParam<NestedCase>
+{
+};
+
+TEST_P(HotKeyNestedTickTest, PressDuringAHandlerActsInsideItOnce)
+{
+    const NestedCase& c = GetParam();
+    Watcher watcher(planWithApps({ "Ctrl + Alt + N" }));
+    bool nested = false;
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        if (nested)
+            return;
+        nested = true;
+        for (const auto& [key, word] : c.nestedKeys)
+            watcher.keys.setState(key, word);
+        watcher.timer.fire();
+        watcher.events.push_back("end" + std::to_string(i));
+    });
+    EXPECT_EQ(watcher.tick(c.outerKeys), c.events);
+    EXPECT_EQ(watcher.tick({}), std::vector<std::string> {}) << "nothing left over for a later tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HotKeyNestedTickTest,
+    testing::Values(
+        NestedCase { "ApplicationDuringShowHide", { { LWin, New }, { 'Q', New } },
+            { { LWin, Up }, { 'Q', Up }, { Ctrl, New }, { Alt, New }, { 'N', New } },
+            { "P0", "P10", "R10", "end0", "R0" } },
+        NestedCase { "ShowHideDuringShowHide", { { LWin, New }, { 'Q', New } }, { { LWin, New }, { 'Q', New } },
+            { "P0", "P0", "R0", "end0", "R0" } },
+        NestedCase { "LaterEntryOfTheOuterTickIsNotRaisedTwice",
+            { { Ctrl, New }, { Alt, New }, { 'Z', New } }, { { Ctrl, New }, { Alt, New }, { 'N', New } },
+            { "P1", "P10", "R10", "end1", "R1" } },
+        NestedCase { "VolumeStillRepeatsAfterItsReleaseInsideItsHandler", { { LWin, New }, { '2', New } },
+            { { LWin, Up }, { '2', Up } }, { "P8", "end8", "R8" } }),
+    [](const testing::TestParamInfo<NestedCase>& row) { return std::string(row.param.name); });
+
+TEST(HotKeyTest, RemovalDuringTheHandlerRaisesNoRepeatForTheEntryMovedIntoItsPlace)
+{
+    Watcher watcher(planWithApps({ "J", "K" }));
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        watcher.hotKey.RemoveKey(i + 1);
+    });
+    EXPECT_EQ(watcher.tick({ { 'J', New } }), std::vector<std::string> { "P10" }) << "K was not pressed";
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) { watcher.events.push_back("P" + std::to_string(i)); });
+    EXPECT_EQ(watcher.tick({ { 'K', New } }), (std::vector<std::string> { "P10", "R10" }));
 }
 
 TEST(HotKeyTest, RemovingPositionElevenShiftsIndexElevenToTen)
@@ -183,8 +290,8 @@ TEST(HotKeyTest, DisabledWatcherQueriesNothingAndKeepsItsTable)
 {
     ScriptedKeyStateSource keys;
     FakeHotKeyTimer timer;
-    FakePacer pacer;
-    HotKey hotKey(keys, timer, pacer);
+    FakeClock clock;
+    HotKey hotKey(keys, timer, clock);
     std::vector<int> events;
     hotKey.setHotKeyPressedHandler([&](int i) { events.push_back(i); });
     for (const std::string& text : defaultPlan())
@@ -220,11 +327,14 @@ TEST(HotKeyTest, HandlerRemovingEntriesNeverReadsPastTheTable)
 TEST(HotKeyTest, EntryAddedDuringTickIsWatchedFromTheNextTick)
 {
     Watcher watcher({ "Z" });
-    watcher.pacer.setOnPause([&] { watcher.hotKey.AddKeys(false, false, false, false, "Y"); });
+    watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+        watcher.events.push_back("P" + std::to_string(i));
+        if (i == 0)
+            watcher.hotKey.AddKeys(false, false, false, false, "Y");
+    });
     watcher.keys.setState('Y', New);
     EXPECT_EQ(watcher.tick({ { 'Z', New } }), (std::vector<std::string> { "P0", "R0" }));
     EXPECT_EQ(watcher.keys.peek('Y'), New) << "the new entry's key was not queried in the same tick";
-    watcher.pacer.setOnPause({});
     EXPECT_EQ(watcher.tick({}), (std::vector<std::string> { "P1", "R1" }));
 }
 
