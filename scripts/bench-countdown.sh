@@ -7,12 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF >/dev/null
-fi
-cmake --build "$build" --target tallowick -j "$(nproc)" >/dev/null
-
 source "$root/scripts/bench-lib.sh"
+build_release tallowick
 start_virtual_display
 use_fresh_home
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no_bus"

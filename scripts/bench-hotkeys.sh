@@ -5,13 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF >/dev/null
-fi
-cmake -S "$root" -B "$build" -DTALLOWICK_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target tallowick hotkeys_bench -j "$(nproc)" >/dev/null
 
 source "$root/scripts/bench-lib.sh"
+build_release tallowick hotkeys_bench -DTALLOWICK_BENCHMARKS=ON
 start_virtual_display
 use_fresh_home
 

@@ -2,6 +2,20 @@
 # every process started into $pids, a virtual X display, and a fresh home.
 # Source it after `set -euo pipefail`.
 
+# build_release TARGETS... [-DOPTION=VALUE...]: a Release build without the
+# tests in $build (the caller sets $root and $build), configured once.
+build_release() {
+  local targets=() options=()
+  for arg in "$@"; do
+    case $arg in -D*) options+=("$arg") ;; *) targets+=("$arg") ;; esac
+  done
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF >/dev/null
+  fi
+  ((${#options[@]} == 0)) || cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
+  cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >/dev/null
+}
+
 work=$(mktemp -d)
 pids=()
 cleanup() {

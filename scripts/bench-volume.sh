@@ -12,12 +12,8 @@ presses=${1:-40}
 for tool in sxhkd pulseaudio pactl python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF >/dev/null
-fi
-cmake --build "$build" --target tallowick -j "$(nproc)" >/dev/null
-
 source "$root/scripts/bench-lib.sh"
+build_release tallowick
 start_virtual_display
 use_fresh_home
 export PULSE_SERVER="unix:$work/runtime/pulse/native"
