@@ -26,8 +26,8 @@ void expectFixedPoint(const std::string& file, const std::string& section, const
     EXPECT_EQ(reloaded.text(), saved) << origin << " [" << section << "] " << key;
 }
 
-// Every input of the fuzzer's seed corpus, for its own names and for every
-// key of the settings file.
+// Each fuzz input is loaded, saved and loaded again, once with the section
+// and key names found in it and once with each key Tallowick writes.
 TEST(IniFixedPoint, LoadSaveLoadOverTheFuzzCorpus)
 {
     const fs::path corpus = fs::path(TALLOWICK_SOURCE_DIR) / "fuzz/corpus/ini_fuzz";
