@@ -53,6 +53,37 @@ void ZoomAnimation::resized()
         m_afterResize();
 }
 
+class ZoomAnimation::Running
+{
+public:
+    Running(ZoomAnimation& animation, bool shows)
+        : m_animation(animation)
+        , m_zoom(++animation.m_latestZoom)
+    {
+        m_animation.m_runningZoom = m_zoom;
+        m_animation.m_runningShows = shows;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running()
+    {
+        if (m_animation.m_runningZoom == m_zoom)
+            m_animation.m_runningZoom = 0;
+    }
+    int zoom() const { return m_zoom; }
+
+private:
+    ZoomAnimation& m_animation;
+    int m_zoom;
+};
+
+bool ZoomAnimation::isVisibleOrShowing() const
+{
+    if (m_runningZoom != 0 && !stopped(m_runningZoom))
+        return m_runningShows;
+    return m_window.isVisible();
+}
+
 bool ZoomAnimation::pauseAndServeEvents(int milliseconds, int zoom)
 {
     m_pacer.pause(milliseconds);
@@ -62,7 +93,8 @@ bool ZoomAnimation::pauseAndServeEvents(int milliseconds, int zoom)
 
 void ZoomAnimation::show()
 {
-    const int zoom = ++m_latestZoom;
+    const Running running(*this, true);
+    const int zoom = running.zoom();
     const QRect area = m_screen.area(m_window);
     setFullSize();
     for (int a = 1; a <= steps; ++a) {
@@ -83,7 +115,8 @@ void ZoomAnimation::show()
 
 void ZoomAnimation::hide()
 {
-    const int zoom = ++m_latestZoom;
+    const Running running(*this, false);
+    const int zoom = running.zoom();
     const QRect area = m_screen.area(m_window);
     for (int a = steps; a >= 1; --a) {
         moveToStep(area, a);

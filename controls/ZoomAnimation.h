@@ -61,6 +61,10 @@ public:
     // zoom leaves the window alone after its present step. A zoom started
     // afterwards runs in full.
     void stop() { m_stopBelow = m_latestZoom + 1; }
+    // Where the window is heading: a window that zooms shut counts as
+    // hidden already, one that zooms open as shown, so that a toggle
+    // pressed during a zoom reverses it rather than repeating it.
+    bool isVisibleOrShowing() const;
 
     // Step a (1..20) of either direction, from the window's present size,
     // about the centre of the area where windows open (global pixels).
@@ -75,6 +79,8 @@ private:
     void setFullSize();
     void resized();
     bool stopped(int run) const { return run < m_stopBelow; }
+    // Marks a zoom as the running one for as long as it lives.
+    class Running;
 
     QWidget& m_window;
     int m_fullWidth;
@@ -85,4 +91,6 @@ private:
     std::function<void()> m_afterResize;
     int m_latestZoom = 0;
     int m_stopBelow = 0;
+    int m_runningZoom = 0;
+    bool m_runningShows = false;
 };

@@ -211,9 +211,14 @@ void FormMain::ShowMainWindow(bool show)
     SetTrayIcon(optStartupMinimizeToTray());
 }
 
+bool FormMain::isMainWindowVisible() const
+{
+    return m_zoom->isVisibleOrShowing();
+}
+
 void FormMain::showForLaterStart()
 {
-    if (!isVisible()) {
+    if (!isMainWindowVisible()) {
         ShowMainWindow(true);
         return;
     }
@@ -232,7 +237,7 @@ void FormMain::SetTrayIcon(bool add)
 void FormMain::TrayCallback(int mouseMessage)
 {
     if (mouseMessage == TrayIcon::leftButtonUp)
-        ShowMainWindow(!isVisible());
+        ShowMainWindow(!isMainWindowVisible());
 }
 
 void FormMain::FormClose()

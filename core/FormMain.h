@@ -167,7 +167,7 @@ public:
     void showTimerAppPathNormal() override;
 
     // What the hotkey dispatcher reads and calls
-    bool isMainWindowVisible() const override { return isVisible(); }
+    bool isMainWindowVisible() const override;
     int shutdownWarnValue() const override { return chkShutdownWarn(); }
     bool cdDriveMissing() const override;
     std::string volumeStepText() const override { return txtVolume(2); }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -227,6 +228,33 @@ private slots:
         QCOMPARE(rig.pacer.pauses().back(), ZoomAnimation::mainWindow.showPauseMs);
         QVERIFY(rig.window.isVisible());
         QCOMPARE(rig.window.size(), fullPixels);
+    }
+
+    // A toggle asks where the window is heading, not whether it is mapped:
+    // still on screen while it zooms shut, it already counts as hidden; not
+    // yet on screen at a show's first step, it already counts as shown.
+    void aRunningZoomCountsAsTheStateItHeadsFor()
+    {
+        Rig rig;
+        std::vector<std::pair<bool, bool>> seen; // mapped, heading for visible
+        rig.pacer.setOnPump([&] { seen.emplace_back(rig.window.isVisible(), rig.zoom.isVisibleOrShowing()); });
+        rig.zoom.show();
+        QCOMPARE(seen.front(), std::make_pair(false, true));
+        QVERIFY(rig.zoom.isVisibleOrShowing());
+
+        seen.clear();
+        rig.zoom.hide();
+        QCOMPARE(seen.front(), std::make_pair(true, false));
+        QVERIFY(!rig.zoom.isVisibleOrShowing());
+
+        // A stopped zoom no longer speaks for the window.
+        rig.pacer.setOnPump([&] {
+            if (rig.window.isVisible())
+                rig.zoom.stop();
+        });
+        rig.zoom.show();
+        QVERIFY(rig.window.isVisible());
+        QVERIFY(rig.zoom.isVisibleOrShowing());
     }
 };
 

@@ -46,6 +46,15 @@ grep -q "press 134\$" "$e2e_work/program.log" || fail "the right Win key (keycod
 sleep 0.3
 [ "$(presses 0)" = 5 ] || fail "expected exactly 5 presses of Win + Q, saw $(presses 0)"
 
+# Win + Q twice in quick succession, the second while the window still
+# zooms shut: each press reverses the last, so the window ends open.
+xtest_chords Super_L+q
+until_true 5 main_window_open || fail "Win + Q did not show the main window"
+xtest_chords Super_L+q 0.05 Super_L+q
+until_true 5 test "$(presses 0)" = 8 || fail "expected 8 presses of Win + Q, saw $(presses 0)"
+sleep 0.5
+main_window_open || fail "Win + Q pressed during the hiding zoom did not bring the main window back"
+
 # Win + 2 held: one press, then a repeat event for the press and each auto-repeat.
 # The X server passes recorded events on when it flushes output to some
 # client, so the keys go to a focused window as they do on a desktop.
