@@ -65,8 +65,8 @@ public:
 class StoppedClock final : public Clock
 {
 public:
-    QTime currentTime() const override { return {}; }
-    std::uint32_t GetTickCount() const override { return 0; }
+    QDateTime currentDateTime() const override { return {}; }
+    std::uint64_t GetTickCount() const override { return 0; }
 };
 
 void fillThirtyEntries(HotkeyTable& table)

@@ -51,8 +51,7 @@
 #include "timer/ScheduledTimer.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
+#include <QRadioButton>
 #include <QTimer>
 
 struct Application::Parts
@@ -95,14 +94,12 @@ struct Application::Parts
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
-    VolumeColourLists volumeColours { form.volumePage().comboColors, form.volumePage().lblVolumeColor };
     VolumeControl volume { mixer };
-    VolumeDisplayController volumeDisplay { volume, volumeColours, pointerScreen, windowHints };
+    VolumeDisplayController volumeDisplay { volume, form, pointerScreen, windowHints };
     SystemPower power { *powerService };
     ShutdownWarningWindow warning { power, screen, pacer, windowHints,
-        WarningPictures {
-            [this](int index) { return form.shutdownPage().imgShutdown.at(size_t(index))->pixmap(); },
-            [this](int digit) { return form.timerPage().imgNumber.at(size_t(digit))->pixmap(); } } };
+        WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
+            [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };
     DesktopProgramStarter programs { *launcher };
     QtFileChooser fileChooser { &form };
 
@@ -112,10 +109,6 @@ struct Application::Parts
     CDTray cdTray { form, *cd.device };
     VideoCdPlayback videoCd { form, *cd.device, mediaPlayers, *launcher };
     AutoPlay autoPlay { form, *cd.device, *cd.watch, videoCd };
-    PlayerChoice playerChoice { PlayerChoice::Controls { form.miscPage().optPlayVcd,
-                                    *form.miscPage().txtPlayer, *form.miscPage().picPlayer,
-                                    *form.miscPage().cmdSaveMisc },
-        fileChooser, mediaPlayers };
 
     // The App Shortcuts page's commands and the program search
     AppListEditor appList { form, hotKey, hotkeyAsker, fileChooser, [this] { return saver.SaveAppSettings(); } };
@@ -128,6 +121,12 @@ struct Application::Parts
     // The Timer page's scheduled timer
     ScheduledTimer scheduledTimer { ScheduledTimer::Services {
         form, clock, warning, programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
+
+    // What only lives with the window's controls, made when they are built
+    std::unique_ptr<VolumeColourLists> volumeColours;
+    std::unique_ptr<PlayerChoice> playerChoice;
+
+    void wirePages();
 };
 
 Application::Application()
@@ -137,44 +136,58 @@ Application::Application()
     p.hotKey.setHotKeyPressedHandler([&p](int index) { p.dispatcher.HotKeyPressed(index); });
     p.hotKey.setHotKeyPressedRepeatedlyHandler(
         [&p](int index) { p.dispatcher.HotKeyPressedRepeatedly(index); });
+    // The settings load ticks the box too, so auto-play runs from the start.
+    p.form.setChkAutoPlayHandler([&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
+    p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+}
 
+void Application::Parts::wirePages()
+{
+    FormMain& f = form;
     // Each hotkey box opens the selection dialog; its page's save button
     // takes the focus meanwhile.
-    FormMain& f = p.form;
     for (TextBox* box : f.shutdownPage().txtShutdown)
-        p.hotkeyBoxes.attach(*box, *f.shutdownPage().cmdShutdown);
+        hotkeyBoxes.attach(*box, *f.shutdownPage().cmdShutdown);
     for (TextBox* box : f.cdPage().txtCDDrive)
-        p.hotkeyBoxes.attach(*box, *f.cdPage().cmdSaveCDSettings);
+        hotkeyBoxes.attach(*box, *f.cdPage().cmdSaveCDSettings);
     for (int i = 0; i < 2; ++i)
-        p.hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
+        hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
 
-    // The settings load ticks the box too, so auto-play runs from the start.
-    QObject::connect(f.cdPage().chkAutoPlay, &QCheckBox::toggled,
-        [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
+    // The swatches and the player's icon show what the settings chose.
+    volumeColours = std::make_unique<VolumeColourLists>(f.volumePage().comboColors, f.volumePage().lblVolumeColor);
+    for (int i = 0; i < 2; ++i)
+        volumeColours->comboColors_Click(i);
+    MiscPage& misc = f.miscPage();
+    playerChoice = std::make_unique<PlayerChoice>(
+        PlayerChoice::Controls { misc.optPlayVcd, *misc.txtPlayer, *misc.picPlayer, *misc.cmdSaveMisc },
+        fileChooser, mediaPlayers);
+    for (int i = 0; i < 2; ++i)
+        if (misc.optPlayVcd[size_t(i)]->isChecked())
+            playerChoice->optPlayVcd_Click(i);
 
-    SettingsSaver& saver = p.saver;
     auto onClick = [](CommandButton* button, auto handler) {
         QObject::connect(button, &CommandButton::Click, handler);
     };
-    onClick(p.form.volumePage().cmdSaveVolumeSettings, [&saver] { saver.cmdSaveVolumeSettingsClick(); });
-    onClick(p.form.shutdownPage().cmdShutdown, [&saver] { saver.cmdShutdownClick(); });
-    onClick(p.form.cdPage().cmdSaveCDSettings, [&saver] { saver.cmdSaveCDSettingsClick(); });
-    onClick(p.form.startupPage().cmdStartupSave, [&saver] { saver.cmdStartupSaveClick(); });
-    onClick(p.form.miscPage().cmdSaveMisc, [&saver] { saver.cmdSaveMiscClick(); });
-    onClick(p.form.miscPage().cmdLoadDefaultSettings, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
+    SettingsSaver& s = saver;
+    onClick(f.volumePage().cmdSaveVolumeSettings, [&s] { s.cmdSaveVolumeSettingsClick(); });
+    onClick(f.shutdownPage().cmdShutdown, [&s] { s.cmdShutdownClick(); });
+    onClick(f.cdPage().cmdSaveCDSettings, [&s] { s.cmdSaveCDSettingsClick(); });
+    onClick(f.startupPage().cmdStartupSave, [&s] { s.cmdStartupSaveClick(); });
+    onClick(misc.cmdSaveMisc, [&s] { s.cmdSaveMiscClick(); });
+    onClick(misc.cmdLoadDefaultSettings, [&s] { s.cmdLoadDefaultSettingsClick(); });
 
-    ScheduledTimer& timer = p.scheduledTimer;
+    ScheduledTimer& timer = scheduledTimer;
     onClick(f.timerPage().cmdTimer, [&timer] { timer.cmdTimer_Click(); });
     QObject::connect(&f.timerPage().tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
     QObject::connect(f.timerPage().txtTimerAppPath, &TextBox::FocusGained,
         [&timer] { timer.txtTimerAppPath_FocusGained(); });
 
-    AppListEditor& appList = p.appList;
-    onClick(f.appsPage().cmdAppAddNew, [&appList] { appList.cmdAppAddNew_Click(); });
-    onClick(f.appsPage().cmdAppEdit, [&appList] { appList.cmdAppEdit_Click(); });
-    onClick(f.appsPage().cmdAppRemove, [&appList] { appList.cmdAppRemove_Click(); });
-    AppSearch& appSearch = p.appSearch;
-    onClick(f.appsPage().cmdAppSearch, [&appSearch] { appSearch.cmdAppSearch_Click(); });
+    AppListEditor& apps = appList;
+    onClick(f.appsPage().cmdAppAddNew, [&apps] { apps.cmdAppAddNew_Click(); });
+    onClick(f.appsPage().cmdAppEdit, [&apps] { apps.cmdAppEdit_Click(); });
+    onClick(f.appsPage().cmdAppRemove, [&apps] { apps.cmdAppRemove_Click(); });
+    AppSearch& search = appSearch;
+    onClick(f.appsPage().cmdAppSearch, [&search] { search.cmdAppSearch_Click(); });
 }
 
 Application::~Application() = default;

@@ -3,9 +3,11 @@
 #include "apps/AppListView.h"
 #include "cd/CdPages.h"
 #include "core/DispatchTargets.h"
+#include "core/PageRecord.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
 #include "timer/TimerPageView.h"
+#include "volume/VolumeColourChoice.h"
 
 #include <QWidget>
 
@@ -39,8 +41,12 @@ class ZoomAnimation;
 
 // The main window: start-up, the zoom in and out, the notification icon,
 // the eight settings pages with their tab column and the status line.
+// A hidden start builds none of the window's controls: the settings load
+// into a PageRecord, and the controls are built, taking the record over,
+// when the window is first shown or one of them is first asked for.
 class FormMain final : public QWidget,
                        public SettingsPages,
+                       public VolumeColourChoice,
                        public MainWindowToggle,
                        public DispatchPages,
                        public ApplicationList,
@@ -97,23 +103,32 @@ public:
     void TabButton1_Click(int index);
 
     const PageSwitcher& pages() const { return m_switcher; }
-    QWidget* frameMain(int index) const;
-    QString statusText() const;
+    QString statusText() const { return QString::fromStdString(m_status); }
     double savedHeight() const { return m_savedHeight; }
     int savedWidth() const { return m_savedWidth; }
 
-    VolumePage& volumePage() const { return *m_volume; }
-    ShutdownPage& shutdownPage() const { return *m_shutdown; }
-    AppsPage& appsPage() const { return *m_apps; }
-    CDPage& cdPage() const { return *m_cd; }
-    TimerPage& timerPage() const { return *m_timer; }
-    StartupPage& startupPage() const { return *m_startup; }
-    MiscPage& miscPage() const { return *m_misc; }
-    AboutPage& aboutPage() const { return *m_about; }
-    CommandButton& cmdExit() const { return *m_cmdExit; }
-    FormControl& FormControl1() const { return *m_titleBar; }
-    TabButton& TabButton1(int index) const { return *m_tabs.at(size_t(index)); }
-    QLabel& imgWelcome(int index) const { return *m_welcome.at(size_t(index)); }
+    // Runs once, right after the controls are built and hold the record's
+    // values: the owner connects the pages' commands there.
+    void setPagesBuiltHandler(std::function<void()> handler) { m_pagesBuilt = std::move(handler); }
+    // chkAutoPlay's click handler, run whenever its value changes, whether
+    // the loader or the user ticks it.
+    void setChkAutoPlayHandler(std::function<void(bool)> handler) { m_chkAutoPlayClick = std::move(handler); }
+    bool controlsBuilt() const { return m_titleBar != nullptr; }
+
+    // The controls, built when first asked for.
+    QWidget* frameMain(int index) { return &built(m_frames.at(size_t(index))); }
+    VolumePage& volumePage() { return built(m_volume); }
+    ShutdownPage& shutdownPage() { return built(m_shutdown); }
+    AppsPage& appsPage() { return built(m_apps); }
+    CDPage& cdPage() { return built(m_cd); }
+    TimerPage& timerPage() { return built(m_timer); }
+    StartupPage& startupPage() { return built(m_startup); }
+    MiscPage& miscPage() { return built(m_misc); }
+    AboutPage& aboutPage() { return built(m_about); }
+    CommandButton& cmdExit() { return built(m_cmdExit); }
+    FormControl& FormControl1() { return built(m_titleBar); }
+    TabButton& TabButton1(int index) { return built(m_tabs.at(size_t(index))); }
+    QLabel& imgWelcome(int index) { return built(m_welcome.at(size_t(index))); }
 
     // SettingsPages
     int chkStartupAuto() const override;
@@ -188,9 +203,23 @@ private:
     void pageLeft(int page) override;
     void ShowTab(int page) override;
 
+    // Builds the controls once, hands them the record's values and lays
+    // them out as the load would have.
+    void buildControls();
+    // The control that a member points to once the controls are built.
+    template <typename Control>
+    Control& built(Control* const& member)
+    {
+        buildControls();
+        return *member;
+    }
     void buildWindow();
     void buildTabColumn();
+    void takeOverRecord();
+    void layOut();
+    void showCDDriveOnPage();
     void comboApp_Click(int n);
+    void showAppDetails(int n);
     void tmrTime_Timer();
     void tmrWindowsRunning_Timer();
     void showDigits(const std::string& digits, const std::vector<QLabel*>& images);
@@ -201,6 +230,12 @@ private:
     double m_savedHeight = 0;
     int m_savedWidth = 0;
     std::unique_ptr<ZoomAnimation> m_zoom;
+    PageRecord m_record;
+    std::string m_status;
+    std::string m_cdDrive;
+    bool m_cdDriveKnown = false;
+    std::function<void()> m_pagesBuilt;
+    std::function<void(bool)> m_chkAutoPlayClick;
 
     FormControl* m_titleBar = nullptr;
     CommandButton* m_cmdExit = nullptr;
@@ -217,5 +252,4 @@ private:
     MiscPage* m_misc = nullptr;
     AboutPage* m_about = nullptr;
     std::array<QWidget*, pageCount> m_frames {};
-    std::string m_cdDrive;
 };

@@ -154,7 +154,7 @@ TimerPage::TimerPage(QWidget* parent)
     label(this, QStringLiteral("Timer at : "), 720, 645);
     const double boxLefts[] = { 1800, 2375, 2935 };
     for (int i = 0; i < 3; ++i) {
-        txtTimer[size_t(i)] = textBox(this, QStringLiteral("00"), boxLefts[i], 600, 420);
+        txtTimer[size_t(i)] = textBox(this, QString(), boxLefts[i], 600, 420);
         txtTimer[size_t(i)]->setMaxLength(2);
     }
     label(this, QStringLiteral(" : "), 2235, 645);
@@ -199,7 +199,7 @@ MiscPage::MiscPage(QWidget* parent)
     optPlayVcd[0] = optionButton(this, QStringLiteral("Windows Media Player"), 1680, 660, 2655, 255);
     optPlayVcd[1] = optionButton(this, QStringLiteral("Other"), 1680, 1020, 1215, 255);
     imgPlayer = image(this, QPixmap(), 840, 1410, 480, 480);
-    txtPlayer = textBox(this, QStringLiteral("Click here to select player"), 1680, 1470, 2895);
+    txtPlayer = textBox(this, QString(), 1680, 1470, 2895);
     cmdLoadDefaultSettings = commandButton(this, QStringLiteral("Load Default Settings"), 720, 2400, 3615);
     cmdSaveMisc = commandButton(this, QStringLiteral("Save Settings"), 720, 3000, 3615);
 }

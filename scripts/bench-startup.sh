@@ -78,5 +78,5 @@ printf '%-22s %10s %12s %20s\n' "program" "ready (ms)" "RSS (MiB)" "CPU in ${idl
 measure bare_window "$bare"
 measure tallowick "$tallowick"
 awk -v ts="$tallowick_start" -v bs="$bare_window_start" -v tr="$tallowick_rss" -v br="$bare_window_rss" \
-  'BEGIN { printf "ratios: start %.2fx (goal 1.5x), RSS %.2fx (goal 1.3x); idle CPU goal < 20 ms\n", ts / bs, tr / br }'
+  'BEGIN { printf "ratios: start %.2fx (goal 1.3x), RSS %.2fx (goal 1.2x); idle CPU goal < 20 ms\n", ts / bs, tr / br }'
 echo "median of $runs starts each; $(nproc) cores"

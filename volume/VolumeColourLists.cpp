@@ -27,9 +27,22 @@ QColor VolumeColourLists::fromValue(std::uint32_t value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QColor VolumeColourLists::colour(int index) const
+int VolumeColourLists::comboColors(int index) const
 {
-    return fromValue(ColorFromName(m_lists.at(size_t(index))->currentText().toStdString()));
+    return m_lists.at(size_t(index))->currentIndex();
+}
+
+QColor VolumeColourLists::colourAt(int position)
+{
+    const std::vector<std::string_view>& names = colourNames();
+    if (position < 0 || size_t(position) >= names.size())
+        return fromValue(ColorFromName({}));
+    return fromValue(ColorFromName(names[size_t(position)]));
+}
+
+QColor VolumeColourLists::colour(const VolumeColourChoice& choice, int index)
+{
+    return colourAt(choice.comboColors(index));
 }
 
 void VolumeColourLists::comboColors_Click(int index)
@@ -37,5 +50,5 @@ void VolumeColourLists::comboColors_Click(int index)
     // The page's labels take their look from style sheets, which a palette
     // cannot override.
     m_swatches.at(size_t(index))
-        ->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(index).name()));
+        ->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(*this, index).name()));
 }

@@ -7,7 +7,7 @@
 #include "volume/formVolumeControl.h"
 
 VolumeDisplayController::VolumeDisplayController(
-    VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen, WindowHints& hints)
+    VolumeControl& volume, const VolumeColourChoice& colours, const PointerScreen& screen, WindowHints& hints)
     : m_volume(volume)
     , m_hints(hints)
     , m_colours(colours)
@@ -23,7 +23,7 @@ VolumeDisplayController::~VolumeDisplayController() = default;
 void VolumeDisplayController::showDisplay()
 {
     if (!m_form)
-        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), m_colours.colour(0), m_hints);
+        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), VolumeColourLists::colour(m_colours, 0), m_hints);
     m_form->show();
 }
 
@@ -32,8 +32,8 @@ void VolumeDisplayController::prcVolumeChanged()
     if (!m_form)
         return;
     const int level = m_volume.GetVolumePercent();
-    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()), m_colours.colour(0),
-        m_colours.colour(1));
+    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()), VolumeColourLists::colour(m_colours, 0),
+        VolumeColourLists::colour(m_colours, 1));
 }
 
 void VolumeDisplayController::restartHideTimer()

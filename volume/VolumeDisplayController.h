@@ -7,7 +7,7 @@
 #include <memory>
 
 class PointerScreen;
-class VolumeColourLists;
+class VolumeColourChoice;
 class VolumeControl;
 class WindowHints;
 class formVolumeControl;
@@ -20,7 +20,7 @@ public:
     static constexpr int hideAfterMs = 1300;
 
     VolumeDisplayController(
-        VolumeControl& volume, const VolumeColourLists& colours, const PointerScreen& screen, WindowHints& hints);
+        VolumeControl& volume, const VolumeColourChoice& colours, const PointerScreen& screen, WindowHints& hints);
     ~VolumeDisplayController() override;
     VolumeDisplayController(const VolumeDisplayController&) = delete;
     VolumeDisplayController& operator=(const VolumeDisplayController&) = delete;
@@ -40,7 +40,7 @@ private:
 
     VolumeControl& m_volume;
     WindowHints& m_hints;
-    const VolumeColourLists& m_colours;
+    const VolumeColourChoice& m_colours;
     const PointerScreen& m_screen;
     std::unique_ptr<formVolumeControl> m_form;
     QTimer m_tmrHideForm;

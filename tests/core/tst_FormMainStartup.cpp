@@ -2,10 +2,72 @@
 
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
+#include "controls/TextBox.h"
 #include "core/Pages.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+// Every value a settings load can set, with values the controls would
+// refuse or correct.
+void loadEveryValue(SettingsPages& pages)
+{
+    pages.setChkStartupAuto(1);
+    pages.selectOptStartup(0);
+    for (int i = 0; i < 4; ++i)
+        pages.setTxtShutdown(i, "Ctrl + Alt + " + std::string(1, char('A' + i)));
+    pages.setChkShutdownWarn(2);
+    pages.showCDDrive("/dev/sr1");
+    for (int i = 0; i < 3; ++i)
+        pages.setTxtCDDrive(i, "Win + " + std::to_string(i + 5));
+    pages.setChkAutoPlay(1);
+    pages.setTxtVolume(0, "Win + 2");
+    pages.setTxtVolume(2, "2.5");
+    pages.setComboColors(0, 3);
+    pages.setComboColors(1, 99);
+    pages.addApp("Editor", "/usr/bin/editor", "Win + E");
+    pages.addApp("Mail, News", "/opt/mail, news/run", "Win + M");
+    pages.selectApp(7);
+    pages.selectApp(1);
+    pages.setTxtTimer(1, "3");
+    pages.selectOptTimer(2);
+    pages.setTxtTimerAppPath("/usr/bin/alarm");
+    pages.setTxtPlayer("/usr/bin/player");
+    pages.selectOptPlayVcd(1);
+}
+
+// What the loader, the savers and the hotkeys can read back.
+std::vector<std::string> readEveryValue(FormMain& form)
+{
+    std::vector<std::string> values { std::to_string(form.chkStartupAuto()),
+        std::to_string(form.optStartupMinimizeToTray()), std::to_string(form.chkShutdownWarn()),
+        std::to_string(form.chkAutoPlay()), form.cdDrive(), std::to_string(form.cdDriveMissing()),
+        std::to_string(form.comboColors(0)), std::to_string(form.comboColors(1)),
+        std::to_string(form.appCount()), std::to_string(form.selectedApp()), form.selectedApplicationPath(),
+        form.txtAppKey(), std::to_string(form.optTimer()), form.txtTimerAppPath(), form.txtPlayer(),
+        std::to_string(form.optPlayVcdSystemPlayer()), form.statusText().toStdString() };
+    for (int i = 0; i < 4; ++i)
+        values.push_back(form.txtShutdown(i));
+    for (int i = 0; i < 3; ++i) {
+        values.push_back(form.txtCDDrive(i));
+        values.push_back(form.txtVolume(i));
+        values.push_back(form.txtTimer(i));
+    }
+    for (int n = 0; n < form.appCount(); ++n) {
+        values.push_back(form.appTitle(n));
+        values.push_back(form.appPath(n));
+        values.push_back(form.appKey(n));
+    }
+    return values;
+}
+
+} // namespace
 
 class FormMainStartupTest : public QObject
 {
@@ -38,6 +100,60 @@ private slots:
         QVERIFY(!rig.form.isVisible());
         QVERIFY(rig.pacer.pauses().empty());
         QVERIFY(rig.tray.shown());
+    }
+
+    // A hidden start builds no control: the settings wait in the record,
+    // which answers as the controls would, and the first show hands them
+    // over without running any click handler again.
+    void aHiddenStartBuildsNoControlsUntilTheWindowIsShown()
+    {
+        FormMainRig built;
+        built.form.cmdExit();
+        built.settings.onLoad = loadEveryValue;
+        built.loadExisting();
+
+        FormMainRig hidden;
+        std::vector<bool> autoPlayClicks;
+        hidden.form.setChkAutoPlayHandler([&](bool ticked) { autoPlayClicks.push_back(ticked); });
+        hidden.settings.onLoad = loadEveryValue;
+        hidden.loadExisting();
+        QVERIFY(!hidden.form.controlsBuilt());
+        QVERIFY(hidden.form.findChildren<QWidget*>().isEmpty());
+        QCOMPARE(autoPlayClicks, std::vector<bool> { true });
+        QCOMPARE(hidden.form.statusText(), QStringLiteral("Mail, News"));
+        QCOMPARE(readEveryValue(hidden.form), readEveryValue(built.form));
+
+        hidden.form.ShowMainWindow(true);
+        QVERIFY(hidden.form.controlsBuilt());
+        QCOMPARE(readEveryValue(hidden.form), readEveryValue(built.form));
+        QCOMPARE(hidden.form.appsPage().txtAppPath->Text(), QStringLiteral("/opt/mail, news/run"));
+        QCOMPARE(hidden.form.appsPage().comboApp->currentText(), QStringLiteral("Mail, News"));
+        QCOMPARE(autoPlayClicks, std::vector<bool> { true });
+        QVERIFY(hidden.form.cdPage().chkAutoPlay->isChecked());
+        QVERIFY(hidden.form.miscPage().optPlayVcd[1]->isChecked());
+        QCOMPARE(hidden.form.timerPage().txtTimer[0]->Text(), QStringLiteral("00"));
+
+        // The controls hold the values from now on.
+        hidden.form.setChkAutoPlay(0);
+        QCOMPARE(autoPlayClicks, (std::vector<bool> { true, false }));
+        QVERIFY(!hidden.form.cdPage().chkAutoPlay->isChecked());
+    }
+
+    // Before the controls exist, positions outside a list or an option
+    // group are handled as the controls handle them.
+    void positionsOutsideTheControlsAreHandledAsTheControlsHandleThem()
+    {
+        FormMainRig rig;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.form.selectOptTimer(3));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.form.selectOptPlayVcd(-1));
+        QCOMPARE(rig.form.optTimer(), -1);
+        rig.form.addApp("Editor", "/usr/bin/editor", "Win + E");
+        rig.form.selectApp(0);
+        rig.form.selectApp(1);
+        QCOMPARE(rig.form.selectedApp(), -1);
+        QCOMPARE(rig.form.selectedApplicationPath(), std::string());
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Editor"));
+        QVERIFY(!rig.form.controlsBuilt());
     }
 
     void layoutIsSetAtLoad()
@@ -197,6 +313,8 @@ private slots:
     {
         // fonts-liberation2 stands in for Arial, so the twip layout holds.
         FormMainRig rig;
+        rig.loadExisting();
+        rig.form.ShowMainWindow(true);
         QCOMPARE(QFontInfo(rig.form.font()).family(), QStringLiteral("Liberation Sans"));
     }
 

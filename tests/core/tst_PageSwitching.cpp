@@ -16,11 +16,11 @@ bool samePicture(const QPixmap& a, const QPixmap& b)
     return !a.isNull() && a.toImage() == b.toImage();
 }
 
-int visiblePages(const FormMain& form)
+int visiblePages(FormMain& form)
 {
     int visible = 0;
     for (int i = 0; i < FormMain::pageCount; ++i)
-        visible += form.frameMain(i)->isVisibleTo(&const_cast<FormMain&>(form)) ? 1 : 0;
+        visible += form.frameMain(i)->isVisibleTo(&form) ? 1 : 0;
     return visible;
 }
 
