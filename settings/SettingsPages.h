@@ -3,7 +3,8 @@
 #include <string>
 
 // The page controls that loading and saving settings read and write. The
-// main window implements it over its widgets; tests use a plain fake.
+// main window implements it over its widgets, or over a plain record of
+// their values until they are built; tests use a plain fake.
 // Setting a value that has a click handler (check boxes, option buttons,
 // combo positions) runs that handler when the value changes, as a click
 // would. Indices follow the control arrays (txtShutdown(0..3), ...).
