@@ -31,24 +31,13 @@ pactl info >/dev/null 2>&1 || { echo "the sound server did not start" >&2; cat "
 # measure NAME: presses Win + 2 $presses times, each from 50 %, and writes
 # one latency in milliseconds per line to $work/NAME.ms.
 measure() {
-  python3 - "$presses" >"$work/$1.ms" <<'PY'
-import ctypes, queue, subprocess, sys, threading, time
+  PYTHONPATH="$root/tests/e2e" python3 - "$presses" >"$work/$1.ms" <<'PY'
+import queue, subprocess, sys, threading, time
+from xtest_keys import Keyboard
 
-x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-display = x11.XOpenDisplay(None)
-super_key, two = (x11.XKeysymToKeycode(display, x11.XStringToKeysym(k)) for k in (b"Super_L", b"2"))
-
-def key(code, down):
-    xtst.XTestFakeKeyEvent(display, code, down, 0)
-    x11.XSync(display, 0)
+keyboard = Keyboard()
+super_key, two = keyboard.code("Super_L"), keyboard.code("2")
+key = keyboard.key
 
 events = queue.Queue()
 listener = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)

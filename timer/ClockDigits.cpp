@@ -2,12 +2,11 @@
 
 namespace {
 
+// The last two decimal digits, with a leading zero below ten.
 std::string twoDigits(std::uint64_t value)
 {
-    std::string text = std::to_string(value);
-    if (text.size() == 1)
-        text.insert(0, "0");
-    return text.substr(text.size() - 2);
+    const std::uint64_t lastTwo = value % 100;
+    return { char('0' + lastTwo / 10), char('0' + lastTwo % 10) };
 }
 
 } // namespace

@@ -37,7 +37,8 @@ require_tools() {
   done
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/poll.sh"
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_dir/../../scripts/poll.sh"
 
 # Starts Xvfb on a display number it picks itself and exports DISPLAY. With
 # -noreset it does not restart (refusing connections for a moment) when its
@@ -181,34 +182,22 @@ screenshot() {
 # waits between them are exact; xdotool also presses the left modifier when
 # asked for a right one.
 xtest_chords() {
-  python3 - "$@" <<'PY'
-import ctypes, sys, time
-x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("no display")
+  PYTHONPATH="$e2e_dir" python3 - "$@" <<'PY'
+import sys, time
+from xtest_keys import Keyboard
+keyboard = Keyboard()
 for step in sys.argv[1:]:
     if step.replace(".", "", 1).isdigit():
         time.sleep(float(step))
         continue
-    names = step.split("+")
-    codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode())) for name in names]
+    codes = [keyboard.code(name) for name in step.split("+")]
     if 0 in codes:
         sys.exit("cannot send " + step)
     for code in codes:
-        xtst.XTestFakeKeyEvent(display, code, 1, 0)
+        keyboard.key(code, True, flush=False)
     for code in reversed(codes):
-        xtst.XTestFakeKeyEvent(display, code, 0, 0)
-    x11.XSync(display, 0)
-x11.XCloseDisplay(display)
+        keyboard.key(code, False, flush=False)
+    keyboard.flush()
+keyboard.close()
 PY
 }
