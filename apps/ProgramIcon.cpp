@@ -7,10 +7,7 @@
 
 namespace {
 
-// The icon size a file's first icon has on the system this comes from.
-constexpr int iconSize = 32;
-
-QIcon iconOf(const QFileInfo& file)
+QIcon themeIconOf(const QFileInfo& file)
 {
     // A program is best known to the theme by its own name (firefox,
     // vlc); everything else gets the icon of its file type.
@@ -22,17 +19,29 @@ QIcon iconOf(const QFileInfo& file)
 
 } // namespace
 
-void DrawProgramIcon(QLabel& pictureBox, const std::string& path)
+QPixmap ProgramIcons::iconOf(const std::string& path)
 {
-    pictureBox.clear();
     if (path.empty())
-        return;
+        return {};
     const QFileInfo file(QString::fromStdString(path));
     if (!file.exists())
-        return;
-    const QIcon icon = iconOf(file);
-    if (icon.isNull())
+        return {};
+    if (const auto kept = m_icons.find(path); kept != m_icons.end())
+        return kept->second;
+    const QIcon icon = themeIconOf(file);
+    const QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize);
+    if (m_icons.size() >= keptIcons)
+        m_icons.clear();
+    m_icons.emplace(path, picture);
+    return picture;
+}
+
+void DrawProgramIcon(QLabel& pictureBox, const std::string& path, ProgramIcons& icons)
+{
+    pictureBox.clear();
+    const QPixmap picture = icons.iconOf(path);
+    if (picture.isNull())
         return;
     pictureBox.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pictureBox.setPixmap(icon.pixmap(iconSize, iconSize));
+    pictureBox.setPixmap(picture);
 }

@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QRadioButton>
 
-PlayerChoice::PlayerChoice(Controls controls, FileChooser& chooser, const MediaPlayerFinder& players)
+PlayerChoice::PlayerChoice(
+    Controls controls, FileChooser& chooser, const MediaPlayerFinder& players, ProgramIcons& icons)
     : m_controls(controls)
     , m_chooser(chooser)
     , m_players(players)
+    , m_icons(icons)
 {
     for (int i = 0; i < 2; ++i)
         connect(m_controls.optPlayVcd[size_t(i)], &QRadioButton::toggled, this, [this, i](bool chosen) {
@@ -26,7 +28,7 @@ void PlayerChoice::optPlayVcd_Click(int index)
 {
     const std::string player
         = index == 0 ? m_players.FindMediaPlayer() : m_controls.txtPlayer.Text().toStdString();
-    DrawProgramIcon(m_controls.picPlayer, player);
+    DrawProgramIcon(m_controls.picPlayer, player, m_icons);
 }
 
 void PlayerChoice::txtPlayer_FocusGained()
@@ -41,6 +43,6 @@ void PlayerChoice::txtPlayer_FocusGained()
     if (path.empty())
         return;
     box->setText(QString::fromStdString(path));
-    DrawProgramIcon(m_controls.picPlayer, path);
+    DrawProgramIcon(m_controls.picPlayer, path, m_icons);
     m_controls.optPlayVcd[1]->setChecked(true);
 }

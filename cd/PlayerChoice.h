@@ -6,6 +6,7 @@
 
 class FileChooser;
 class MediaPlayerFinder;
+class ProgramIcons;
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -25,7 +26,7 @@ public:
         QWidget& cmdSaveMisc;
     };
 
-    PlayerChoice(Controls controls, FileChooser& chooser, const MediaPlayerFinder& players);
+    PlayerChoice(Controls controls, FileChooser& chooser, const MediaPlayerFinder& players, ProgramIcons& icons);
 
     void optPlayVcd_Click(int index);
     void txtPlayer_FocusGained();
@@ -34,4 +35,5 @@ private:
     Controls m_controls;
     FileChooser& m_chooser;
     const MediaPlayerFinder& m_players;
+    ProgramIcons& m_icons;
 };

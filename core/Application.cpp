@@ -3,6 +3,7 @@
 #include "apps/AppListEditor.h"
 #include "apps/AppSearch.h"
 #include "apps/DesktopProgramStarter.h"
+#include "apps/ProgramIcon.h"
 #include "cd/AutoPlay.h"
 #include "cd/CDTray.h"
 #include "cd/MediaPlayerFinder.h"
@@ -68,6 +69,7 @@ struct Application::Parts
     QtTrayIcon tray { Pictures::applicationIcon() };
     QtPointerScreen pointerScreen;
     PulseMixer mixer;
+    ProgramIcons programIcons;
     SystemClock clock;
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
@@ -87,7 +89,7 @@ struct Application::Parts
     // The main window, its savers and the hotkey dispatch
     // Ending the program drops a running warning without its action.
     FormMain form { FormMain::Services {
-        instance, settingsPhase, messageBox, tray, screen, windowHints, pacer, mixer, clock, [this] {
+        instance, settingsPhase, messageBox, tray, screen, windowHints, pacer, mixer, clock, programIcons, [this] {
             warning.cancel();
             QCoreApplication::exit(0);
         } } };
@@ -160,7 +162,7 @@ void Application::Parts::wirePages()
     MiscPage& misc = f.miscPage();
     playerChoice = std::make_unique<PlayerChoice>(
         PlayerChoice::Controls { misc.optPlayVcd, *misc.txtPlayer, *misc.picPlayer, *misc.cmdSaveMisc },
-        fileChooser, mediaPlayers);
+        fileChooser, mediaPlayers, programIcons);
     for (int i = 0; i < 2; ++i)
         if (misc.optPlayVcd[size_t(i)]->isChecked())
             playerChoice->optPlayVcd_Click(i);

@@ -426,7 +426,7 @@ void FormMain::showAppDetails(int n)
     m_apps->lstAppKey->setCurrentRow(n);
     m_apps->txtAppPath->setText(m_apps->lstAppPath->item(n)->text());
     m_apps->txtAppKey->setText(m_apps->lstAppKey->item(n)->text());
-    DrawProgramIcon(*m_apps->picAppIcon, m_apps->txtAppPath->Text().toStdString());
+    DrawProgramIcon(*m_apps->picAppIcon, m_apps->txtAppPath->Text().toStdString(), m_services.icons);
 }
 
 bool FormMain::cdDriveMissing() const
@@ -706,7 +706,7 @@ void FormMain::clearAppDetails()
     buildControls();
     m_apps->txtAppKey->setText(QString());
     m_apps->txtAppPath->setText(QString());
-    DrawProgramIcon(*m_apps->picAppIcon, {});
+    DrawProgramIcon(*m_apps->picAppIcon, {}, m_services.icons);
 }
 
 void FormMain::beep()

@@ -26,6 +26,7 @@ class CDPage;
 class MessageBox;
 class MiscPage;
 class Pacer;
+class ProgramIcons;
 class QLabel;
 class ScreenSize;
 class ShutdownPage;
@@ -69,6 +70,7 @@ public:
         Pacer& pacer;
         const SoundDevices& sound;
         const Clock& clock;
+        ProgramIcons& icons;
         // Ends the program at once.
         std::function<void()> endProgram;
     };

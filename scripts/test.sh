@@ -15,9 +15,9 @@ sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 export CCACHE_BASEDIR="$root"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Light optimisation and line tables only: quick to build, and findings
+# No optimisation and line tables only: quick to build, and findings
 # still name their file and line.
-cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
+cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" \
   -DTALLOWICK_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build "$sanitize" --target unit_and_gui_tests -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

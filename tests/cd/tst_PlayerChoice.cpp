@@ -1,5 +1,6 @@
 #include "CdFixture.h"
 
+#include "apps/ProgramIcon.h"
 #include "cd/PlayerChoice.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
@@ -24,9 +25,10 @@ struct MiscPageRig
     CommandButton* cmdSaveMisc = new CommandButton(&window);
     FakeFileChooser chooser;
     MediaPlayerFinder players { { scratch.path("bin") } };
+    ProgramIcons icons;
     PlayerChoice choice { PlayerChoice::Controls {
                               { systemPlayer, other }, *txtPlayer, *picPlayer, *cmdSaveMisc },
-        chooser, players };
+        chooser, players, icons };
 
     MiscPageRig()
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/ProgramIcon.h"
 #include "core/FormMain.h"
 #include "core/StartupSettings.h"
 #include "platform/fake/FakeClock.h"
@@ -65,9 +66,10 @@ struct FormMainRig
     FakePacer pacer;
     FakeSoundDevices sound { 1 };
     FakeClock clock;
+    ProgramIcons icons;
     int endProgramCalls = 0;
     FormMain form { FormMain::Services {
-        instance, settings, messageBox, tray, screen, windowHints, pacer, sound, clock,
+        instance, settings, messageBox, tray, screen, windowHints, pacer, sound, clock, icons,
         [this] { ++endProgramCalls; } } };
 
     // An ordinary start: the settings file is there already.
