@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeAppRowsFixture.h"
+
 #include "apps/AppListView.h"
 #include "hotkeys/HotkeyPrompt.h"
 #include "hotkeys/HotkeyTable.h"
@@ -11,17 +13,9 @@
 #include <vector>
 
 // The App Shortcuts page as plain lists: entry n is { title, path, key }.
-class FakeAppListView final : public AppListView
+class FakeAppListView final : public FakeAppRows<AppListView>
 {
 public:
-    int appCount() const override { return int(apps.size()); }
-    std::string appTitle(int n) const override { return apps.at(size_t(n))[0]; }
-    std::string appPath(int n) const override { return apps.at(size_t(n))[1]; }
-    std::string appKey(int n) const override { return apps.at(size_t(n))[2]; }
-    void addApp(const std::string& title, const std::string& path, const std::string& key) override
-    {
-        apps.push_back({ title, path, key });
-    }
     void selectApp(int n) override
     {
         selected = n;
@@ -50,7 +44,6 @@ public:
     void setStatus(const std::string& text) override { status = text; }
     void beep() override { ++beeps; }
 
-    std::vector<std::array<std::string, 3>> apps;
     int selected = -1;
     std::string keyBox;
     std::string pathBox;

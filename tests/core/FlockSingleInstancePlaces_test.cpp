@@ -1,3 +1,5 @@
+#include "LockHolderFixture.h"
+
 #include "platform/fake/FakeConfigDirectory.h"
 #include "platform/linux/FlockSingleInstance.h"
 #include "tests/settings/IniTempDirFixture.h"
@@ -18,14 +20,6 @@ namespace {
 class FlockPlacesTest : public testing::Test
 {
 protected:
-    std::string folder(const std::string& name, mode_t mode) const
-    {
-        const std::string path = m_dir.file(name);
-        fs::create_directories(path);
-        ::chmod(path.c_str(), mode);
-        return path;
-    }
-
     IniTempDir m_dir;
     ScopedEnvironment m_environment;
     FakeConfigDirectory m_settings { m_dir.file("settings") };
@@ -33,8 +27,8 @@ protected:
 
 TEST_F(FlockPlacesTest, RuntimeFolderOrElseTheSettingsFolder)
 {
-    const std::string runtime = folder("runtime", 0700);
-    const std::string shared = folder("shared", 01777);
+    const std::string runtime = m_dir.folder("runtime", 0700);
+    const std::string shared = m_dir.folder("shared", 01777);
     const std::string fallback = m_dir.file("settings/tallowick.lock");
     const std::vector<std::pair<std::optional<std::string>, std::string>> cases {
         { runtime, runtime + "/tallowick.lock" },
@@ -70,20 +64,10 @@ TEST_F(FlockPlacesTest, LockFileOfAnotherUserCannotStopTheStart)
     IniTempDir::write(lock, "");
     ASSERT_EQ(::chown(lock.c_str(), 4321, 4321), 0);
     // The other user holds a lock on their file.
-    QProcess holder;
-    holder.start(QStringLiteral("python3"),
-        { QStringLiteral("-c"),
-            QStringLiteral("import fcntl, sys, time\n"
-                           "f = open(sys.argv[1], 'w')\n"
-                           "fcntl.flock(f, fcntl.LOCK_EX)\n"
-                           "print('locked', flush=True)\n"
-                           "time.sleep(60)\n"),
-            QString::fromStdString(lock) });
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    LockHolder holder;
+    ASSERT_TRUE(holder.hold(lock));
     FlockSingleInstance instance(lock);
     EXPECT_TRUE(instance.claim());
-    holder.kill();
-    holder.waitForFinished();
 }
 
 } // namespace

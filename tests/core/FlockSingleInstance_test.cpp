@@ -1,6 +1,8 @@
+#include "LockHolderFixture.h"
+
 #include "platform/linux/FlockSingleInstance.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,21 +39,12 @@ TEST(FlockSingleInstance, AKilledHolderLeavesNoStaleLock)
 {
     LockDir lock;
     // Another process takes the lock, as a running copy would, and says so.
-    QProcess holder;
-    holder.start(QStringLiteral("python3"),
-        { QStringLiteral("-c"),
-            QStringLiteral("import fcntl, sys, time\n"
-                           "f = open(sys.argv[1], 'w')\n"
-                           "fcntl.flock(f, fcntl.LOCK_EX)\n"
-                           "print('locked', flush=True)\n"
-                           "time.sleep(60)\n"),
-            QString::fromStdString(lock.path) });
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    LockHolder holder;
+    ASSERT_TRUE(holder.hold(lock.path));
     FlockSingleInstance probe(lock.path);
     ASSERT_FALSE(probe.claim());
 
-    holder.kill();
-    holder.waitForFinished();
+    holder.end();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(lock.path))); // the file stays behind
     EXPECT_TRUE(probe.claim());
 }

@@ -1,7 +1,9 @@
 # Shared helpers for the end-to-end tests: a virtual X display, a fresh
 # home, the program under test, and cleanup of everything started here.
-# Source it from a test_*.sh script after `set -euo pipefail`.
+# Source it from a test_*.sh script after `set -euo pipefail`; the script's
+# first argument is the program under test.
 
+program=$(realpath "${1:?path to the tallowick program}")
 e2e_work=$(mktemp -d)
 e2e_pids=()
 e2e_name=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)

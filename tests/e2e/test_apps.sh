@@ -6,7 +6,6 @@
 # with Win + Q served while the walk goes on.
 # Usage: test_apps.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3
 

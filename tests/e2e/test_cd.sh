@@ -5,7 +5,6 @@
 # track's path as the player's one argument, Win + A / Win + S report the
 # tray, and a changed disc plays on. Usage: test_cd.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool
 

@@ -7,7 +7,6 @@
 # the taskbar and cannot be resized, and a second start shows the running
 # copy. Usage: test_desktop.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool xprop import sha256sum
 

@@ -7,7 +7,6 @@
 # cases are skipped with a note.
 # Usage: test_hostile_places.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool
 unset QT_LOGGING_RULES

@@ -4,7 +4,6 @@
 # ended child is reaped; pressed while Win + Q's zoom runs, it acts inside
 # the zoom rather than after it. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3
 

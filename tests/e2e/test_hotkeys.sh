@@ -3,7 +3,6 @@
 # window while another window has the focus, and a volume hotkey held with
 # auto-repeat raises repeat events. Usage: test_hotkeys.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool xset xmessage python3
 

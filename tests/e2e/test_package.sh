@@ -6,7 +6,6 @@
 # libraries and fonts the program needs.
 # Usage: test_package.sh PATH_TO_TALLOWICK (in its build directory)
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools desktop-file-validate appstreamcli man file convert dpkg-deb cpack
 build=$(dirname "$program")

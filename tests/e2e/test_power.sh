@@ -7,7 +7,6 @@
 # machine's own bus: the script refuses unless the manager it would reach
 # is the mock it started. Usage: test_power.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools dbus-daemon xdotool import
 python=/usr/bin/python3

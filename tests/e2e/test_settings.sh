@@ -4,7 +4,6 @@
 # application list, and removes the entry when the Startup page says so.
 # Usage: test_settings.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool
 

@@ -6,7 +6,6 @@
 # not block the next start, and a start without a usable settings place
 # shows the message and ends. Usage: test_startup.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool import sha256sum
 

@@ -6,7 +6,6 @@
 # opens the warning window, and the About page shows the time since boot.
 # Usage: test_timer.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3 import
 

@@ -6,7 +6,6 @@
 # nor keeps the keys from working again, and one that hangs for a while
 # freezes nothing. Usage: test_volume.sh PATH_TO_TALLOWICK
 set -euo pipefail
-program=$(realpath "${1:?path to the tallowick program}")
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool xset xmessage python3 pactl pulseaudio import convert
 

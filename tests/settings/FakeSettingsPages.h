@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotkeys/HotkeyTable.h"
+#include "tests/apps/FakeAppRowsFixture.h"
 #include "settings/SettingsPages.h"
 
 #include <array>
@@ -47,7 +48,7 @@ private:
 
 // The page controls as plain values; setters of values with click
 // handlers log themselves.
-class FakePages final : public SettingsPages
+class FakePages final : public FakeAppRows<SettingsPages>
 {
 public:
     explicit FakePages(EventLog& log)
@@ -88,14 +89,6 @@ public:
         m_log.push_back("colour " + std::to_string(index) + " " + std::to_string(position));
     }
 
-    int appCount() const override { return int(apps.size()); }
-    std::string appTitle(int n) const override { return apps.at(size_t(n))[0]; }
-    std::string appPath(int n) const override { return apps.at(size_t(n))[1]; }
-    std::string appKey(int n) const override { return apps.at(size_t(n))[2]; }
-    void addApp(const std::string& title, const std::string& path, const std::string& key) override
-    {
-        apps.push_back({ title, path, key });
-    }
     void selectApp(int n) override { selectedApp = n; }
 
     std::string txtTimer(int index) const override { return timer.at(size_t(index)); }
@@ -129,7 +122,6 @@ public:
     int autoPlay = 0;
     std::array<std::string, 3> volume;
     std::array<int, 2> colors { -1, -1 };
-    std::vector<std::array<std::string, 3>> apps;
     int selectedApp = -1;
     std::array<std::string, 3> timer;
     int timerOption = -1;

@@ -32,13 +32,6 @@ protected:
         EXPECT_EQ(content.error, reason);
         EXPECT_EQ(IniTempDir::read(untouched), "old");
     }
-    std::string folder(const std::string& name, mode_t mode) const
-    {
-        const std::string path = m_dir.file(name);
-        fs::create_directories(path);
-        ::chmod(path.c_str(), mode);
-        return path;
-    }
 
     IniTempDir m_dir;
     std::unique_ptr<AtomicFile> m_files = createAtomicFile();
@@ -46,7 +39,7 @@ protected:
 
 TEST_F(HostilePlacesTest, OwnLinkChainIsFollowedAndStays)
 {
-    const std::string kept = folder("dotfiles", 0700) + "/Tallowick.ini";
+    const std::string kept = m_dir.folder("dotfiles", 0700) + "/Tallowick.ini";
     IniTempDir::write(kept, "old");
     const std::string middle = m_dir.file("middle.ini");
     const std::string path = m_dir.file("Tallowick.ini");
@@ -63,7 +56,7 @@ TEST_F(HostilePlacesTest, OwnLinkChainIsFollowedAndStays)
 
 TEST_F(HostilePlacesTest, DanglingOwnLinkGetsItsTargetCreated)
 {
-    const std::string kept = folder("dotfiles", 0700) + "/Tallowick.ini";
+    const std::string kept = m_dir.folder("dotfiles", 0700) + "/Tallowick.ini";
     const std::string path = m_dir.file("Tallowick.ini");
     fs::create_symlink(kept, path);
     EXPECT_EQ(m_files->read(path).status, AtomicFile::ReadStatus::Missing);
@@ -83,7 +76,7 @@ TEST_F(HostilePlacesTest, LinkLoopIsRefused)
 
 TEST_F(HostilePlacesTest, FolderThatOthersCanWriteIsRefused)
 {
-    const std::string shared = folder("shared", 01777);
+    const std::string shared = m_dir.folder("shared", 01777);
     const std::string inside = shared + "/Tallowick.ini";
     IniTempDir::write(inside, "old");
     expectRefused(inside, "the folder " + shared + " can be written by other users", inside);
@@ -99,13 +92,13 @@ TEST_F(HostilePlacesTest, FolderOfAnotherUserOrGroupIsRefused)
 {
     if (!root())
         GTEST_SKIP() << "only root can make a folder that belongs to another user";
-    const std::string theirs = folder("theirs", 0755);
+    const std::string theirs = m_dir.folder("theirs", 0755);
     IniTempDir::write(theirs + "/Tallowick.ini", "old");
     ASSERT_EQ(::chown(theirs.c_str(), OtherUser, OtherUser), 0);
     expectRefused(theirs + "/Tallowick.ini", "the folder " + theirs + " belongs to another user",
         theirs + "/Tallowick.ini");
 
-    const std::string group = folder("group", 0770);
+    const std::string group = m_dir.folder("group", 0770);
     IniTempDir::write(group + "/Tallowick.ini", "old");
     ASSERT_EQ(::chown(group.c_str(), 0, OtherUser), 0);
     expectRefused(group + "/Tallowick.ini", "the folder " + group + " can be written by other users",

@@ -31,6 +31,14 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
+    // A folder in here with the given permission bits.
+    std::string folder(const std::string& name, unsigned mode) const
+    {
+        const std::filesystem::path folder = m_path / name;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms(mode));
+        return folder.string();
+    }
 
     static std::string read(const std::string& path)
     {
