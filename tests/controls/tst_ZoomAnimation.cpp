@@ -54,6 +54,33 @@ int centredOn(int screenPixels, int previousPixels)
     return int(std::lround((screenPixels * 7.5 - previousPixels * 15 / 2.0) / 15));
 }
 
+// Frame k shows step steps[k]: that step's size, centred on the size the
+// window had before it (a zoom starts from the full size), visible from
+// step 2.
+void verifySteps(const std::vector<Frame>& frames, const std::vector<int>& steps)
+{
+    QCOMPARE(frames.size(), steps.size());
+    QSize previous = fullPixels;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const int a = steps[k];
+        const Frame& f = frames[k];
+        QCOMPARE(f.geometry.width(), expectedSide(fullWidth, a));
+        QCOMPARE(f.geometry.height(), expectedSide(fullHeight, a));
+        QCOMPARE(f.geometry.left(), centredOn(screen.width(), previous.width()));
+        QCOMPARE(f.geometry.top(), centredOn(screen.height(), previous.height()));
+        QCOMPARE(f.visible, a >= 2);
+        previous = f.geometry.size();
+    }
+}
+
+std::vector<int> stepsFrom(int first, int last)
+{
+    std::vector<int> steps;
+    for (int a = first; a != last + (last > first ? 1 : -1); a += last > first ? 1 : -1)
+        steps.push_back(a);
+    return steps;
+}
+
 } // namespace
 
 class ZoomAnimationTest : public QObject
@@ -66,17 +93,7 @@ private slots:
         Rig rig;
         rig.zoom.show();
 
-        QCOMPARE(rig.frames.size(), size_t(20));
-        QSize previous = fullPixels; // a show starts from the full size
-        for (int a = 1; a <= 20; ++a) {
-            const Frame& f = rig.frames[size_t(a - 1)];
-            QCOMPARE(f.geometry.width(), expectedSide(fullWidth, a));
-            QCOMPARE(f.geometry.height(), expectedSide(fullHeight, a));
-            QCOMPARE(f.geometry.left(), centredOn(screen.width(), previous.width()));
-            QCOMPARE(f.geometry.top(), centredOn(screen.height(), previous.height()));
-            QCOMPARE(f.visible, a >= 2);
-            previous = f.geometry.size();
-        }
+        verifySteps(rig.frames, stepsFrom(1, 20));
         QCOMPARE(rig.window.size(), fullPixels);
         QVERIFY(rig.window.isVisible());
         QCOMPARE(rig.hookCalls, 20);
@@ -124,17 +141,7 @@ private slots:
 
         rig.zoom.hide();
 
-        QCOMPARE(rig.frames.size(), size_t(20));
-        QSize previous = fullPixels;
-        for (int a = 20; a >= 1; --a) {
-            const Frame& f = rig.frames[size_t(20 - a)];
-            QCOMPARE(f.geometry.width(), expectedSide(fullWidth, a));
-            QCOMPARE(f.geometry.height(), expectedSide(fullHeight, a));
-            QCOMPARE(f.geometry.left(), centredOn(screen.width(), previous.width()));
-            QCOMPARE(f.geometry.top(), centredOn(screen.height(), previous.height()));
-            QCOMPARE(f.visible, a >= 2);
-            previous = f.geometry.size();
-        }
+        verifySteps(rig.frames, stepsFrom(20, 1));
         // The first step of a hide re-centres the full window.
         QVERIFY(rig.frames.front().geometry.topLeft() != shownAt);
         QVERIFY(!rig.window.isVisible());
