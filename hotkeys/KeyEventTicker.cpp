@@ -74,10 +74,12 @@ void KeyEventTicker::runTick()
     if (!m_running || !m_tick)
         return;
     m_sinceLastTick.start();
-    // Events held back get a tick of their own: after this one, or inside
-    // it when its handler serves events.
+    // Events held back get a tick of their own: right after this one, or
+    // inside it when its handler serves events. Only reports are held to one
+    // tick per millisecond; a held-back release is due at once, and waiting
+    // would only cost a wake-up for each quick tap.
     if (m_keys.applyKeyEvents())
-        startTimer();
+        m_timer.start(0);
     ++m_depth;
     m_tick();
     --m_depth;

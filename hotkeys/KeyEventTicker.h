@@ -11,8 +11,9 @@ class KeyStateSource;
 // The watcher's timer driven by key events: a tick can only find something
 // after the key-state source saw a key move, so ticks are scheduled when it
 // reports events (or when the watcher asks for one later), at most one per
-// millisecond, and an idle keyboard costs nothing. Each tick first lets the source apply its events; when it held
-// some back, one more tick is due.
+// millisecond, and an idle keyboard costs nothing. Each tick first lets the
+// source apply its events; when it held some back, one more tick follows
+// right after it.
 //
 // A report that arrives while a tick's handler serves events (an animation's
 // step, a countdown, a dialog's wait) starts a tick inside it at once, so no

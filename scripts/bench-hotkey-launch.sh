@@ -96,9 +96,9 @@ for spacing in $spacings; do
   done
   awk -v tm="$tallowick_median" -v sm="$sxhkd_median" -v tp="$tallowick_p95" -v tc="$tallowick_per_press" \
     -v sc="$sxhkd_per_press" -v missed="$tallowick_missed" 'BEGIN {
-      printf "  goals: median %s (%.2f <= %.2f), CPU/press %s (%.3f <= %.3f), p95 < 2x median %s, 0 missed %s\n",
+      printf "  goals: median %s (%.2f <= %.2f), CPU/press %s (%.3f <= %.3f), p95 < 2x median %s (%.2f < %.2f), 0 missed %s\n",
         tm <= sm ? "met" : "MISSED", tm, sm, tc <= sc ? "met" : "MISSED", tc, sc,
-        tp < 2 * tm ? "met" : "MISSED", missed == 0 ? "met" : "MISSED" }'
+        tp < 2 * tm ? "met" : "MISSED", tp, 2 * tm, missed == 0 ? "met" : "MISSED" }'
 done
 
 read -r median p95 max <<<"$(spawn_block_summary)"
@@ -118,16 +118,17 @@ during() {
   result=$(match_stamps "$work/presses" "$TALLOWICK_BENCH_STAMPS" "$work/$name.latencies")
   read -r missed extra <<<"$result"
   read -r median p95 max <<<"$(summary "$work/$name.latencies")"
-  printf '  %s: %s presses, median %s ms, max %s ms, missed %s, extra %s\n' \
-    "$name" "$expected" "$median" "$max" "$missed" "$extra"
+  printf '  %s: %s presses, median %s ms, max %s ms, missed %s, extra %s; goal %s\n' \
+    "$name" "$expected" "$median" "$max" "$missed" "$extra" \
+    "$(awk -v max="$max" -v missed="$missed" 'BEGIN { print (missed == 0 && max != "-" && max < 10) ? "met" : "MISSED" }')"
 }
 
-echo "an application hotkey 100 ms after Win + Q (goal: within 10 ms):"
+echo "an application hotkey 100 ms after Win + Q (goal: every press acts within 10 ms):"
 steps=()
 for _ in $(seq 10); do steps+=("700:win+q" "100:ctrl+alt+n"); done
 during "during the zoom" "${steps[@]}"
 
-echo "an application hotkey during the shutdown warning's countdown (goal: within 10 ms):"
+echo "an application hotkey during the shutdown warning's countdown (goal: every press acts within 10 ms):"
 program_windows() { { xdotool search --onlyvisible --class '^tallowick$' 2>/dev/null || true; } | wc -l; }
 windows_before=$(program_windows)
 more_windows() { [ "$(program_windows)" -gt "$windows_before" ]; }
@@ -136,7 +137,8 @@ if until_true 3 more_windows; then
   steps=()
   for _ in $(seq 5); do steps+=("500:ctrl+alt+n"); done
   during "during the countdown" "${steps[@]}"
-  until_true 60 test "$(program_windows)" -le "$windows_before" || echo "  the warning window did not go away" >&2
+  warning_gone() { [ "$(program_windows)" -le "$windows_before" ]; }
+  until_true 60 warning_gone || echo "  the warning window did not go away" >&2
 else
   echo "  skipped: Ctrl + Alt + C opened no warning window in this build"
 fi

@@ -1,6 +1,7 @@
 // A hotkey pressed while another hotkey's action serves events (the zoom of
-// the main window, the wait for the hotkey dialog) acts at once, inside that
-// action, and the action keeps every step, pause and its order.
+// the main window, the warning's countdown, the wait for the hotkey dialog)
+// acts at once, inside that action, also while the action sits in one of its
+// pauses, and the action keeps every step, pause and its order.
 
 #include "controls/CommandButton.h"
 #include "controls/ZoomAnimation.h"
@@ -13,7 +14,9 @@
 #include "platform/fake/FakeScreenSize.h"
 #include "platform/fake/FakeWindowHints.h"
 #include "platform/fake/ScriptedKeyStateSource.h"
+#include "platform/QtPacer.h"
 #include "platform/linux/SystemClock.h"
+#include "power/WarningCountdown.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -26,6 +29,7 @@
 
 namespace {
 
+constexpr int VolumeUpIndex = 8;
 constexpr int ApplicationIndex = 10;
 constexpr int Patience = 30'000;
 
@@ -74,6 +78,40 @@ struct Watcher
     }
 };
 
+// The program's own pacer, whose pauses really wait, telling whether one of
+// them is under way and calling a probe as each begins.
+class WaitingPacer final : public Pacer
+{
+public:
+    void pause(int milliseconds) override
+    {
+        m_pauses.push_back(milliseconds);
+        if (m_onPause)
+            m_onPause(static_cast<int>(m_pauses.size()));
+        ++m_pausing;
+        m_pacer.pause(milliseconds);
+        --m_pausing;
+    }
+    void pumpEvents() override { m_pacer.pumpEvents(); }
+
+    void setOnPause(std::function<void(int count)> probe) { m_onPause = std::move(probe); }
+    bool pausing() const { return m_pausing > 0; }
+    const std::vector<int>& pauses() const { return m_pauses; }
+
+private:
+    QtPacer m_pacer;
+    std::vector<int> m_pauses;
+    int m_pausing = 0;
+    std::function<void(int)> m_onPause;
+};
+
+class NoCountdownView final : public WarningCountdown::View
+{
+public:
+    void ShowCountdownDigits(int) override { }
+    void setProgressValue(int) override { }
+};
+
 } // namespace
 
 class tst_HotkeyReentry : public QObject
@@ -113,6 +151,73 @@ private slots:
         QCOMPARE(window.width(), 442);
         QVERIFY(window.isVisible());
         QCOMPARE(watcher.ticker.depth(), 0);
+    }
+
+    // The press comes while the action waits in its fifth pause: it acts
+    // inside that pause rather than when the pause is over.
+    void hotkeyActsInsideAPauseOfAnother_data()
+    {
+        QTest::addColumn<bool>("countdown");
+        QTest::addColumn<int>("index");
+        QTest::newRow("application during the zoom") << false << ApplicationIndex;
+        QTest::newRow("volume during the zoom") << false << VolumeUpIndex;
+        QTest::newRow("application during the countdown") << true << ApplicationIndex;
+        QTest::newRow("volume during the countdown") << true << VolumeUpIndex;
+    }
+    void hotkeyActsInsideAPauseOfAnother()
+    {
+        QFETCH(bool, countdown);
+        QFETCH(int, index);
+        Watcher watcher;
+        WaitingPacer pacer;
+        QWidget window;
+        ZoomAnimation zoom(window, 6630, 5000.0, m_screen, pacer, ZoomAnimation::mainWindow);
+        NoCountdownView view;
+        bool acted = false;
+        WarningCountdown warning(view, pacer, [&] { return acted; });
+        int pauseAtPress = -1;
+        bool insidePause = false;
+        pacer.setOnPause([&](int count) {
+            if (count != 5)
+                return;
+            QTimer::singleShot(0, [&] {
+                watcher.release({ VirtualKey::LeftWin, 'Q' });
+                if (index == ApplicationIndex)
+                    watcher.press({ VirtualKey::Control, VirtualKey::Menu, 'N' });
+                else
+                    watcher.press({ VirtualKey::LeftWin, '2' });
+            });
+        });
+        watcher.hotKey.setHotKeyPressedHandler([&](int i) {
+            watcher.events.push_back("P" + std::to_string(i));
+            if (i == 0) {
+                if (countdown)
+                    warning.run(WarningCountdown::hotkeyLength);
+                else
+                    zoom.show();
+            }
+            if (i == index) {
+                acted = true;
+                insidePause = pacer.pausing();
+                pauseAtPress = static_cast<int>(pacer.pauses().size());
+            }
+        });
+
+        watcher.press({ VirtualKey::LeftWin, 'Q' });
+        QTRY_VERIFY_WITH_TIMEOUT(acted && watcher.ticker.depth() == 0, Patience);
+
+        QVERIFY(insidePause);
+        QCOMPARE(pauseAtPress, 5);
+        QCOMPARE(watcher.events.front(), std::string("P0"));
+        QCOMPARE(watcher.events.at(1), "P" + std::to_string(index));
+        if (countdown) {
+            // It ends at the check after the pause the press came in.
+            QCOMPARE(pacer.pauses(), std::vector<int>(5, WarningCountdown::passPauseMs));
+        } else {
+            QCOMPARE(pacer.pauses(), std::vector<int>(20, ZoomAnimation::mainWindow.showPauseMs));
+            QCOMPARE(window.width(), 442);
+            QVERIFY(window.isVisible());
+        }
     }
 
     void applicationHotkeyActsWhileTheHotkeyDialogWaits()
