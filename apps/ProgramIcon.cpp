@@ -1,6 +1,7 @@
 #include "apps/ProgramIcon.h"
 
 #include <QFileIconProvider>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -26,13 +27,15 @@ QPixmap ProgramIcons::iconOf(const std::string& path)
     const QFileInfo file(QString::fromStdString(path));
     if (!file.exists())
         return {};
-    if (const auto kept = m_icons.find(path); kept != m_icons.end())
-        return kept->second;
+    const qint64 modifiedMs = file.lastModified().toMSecsSinceEpoch();
+    const auto kept = m_icons.find(path);
+    if (kept != m_icons.end() && kept->second.modifiedMs == modifiedMs && kept->second.size == file.size())
+        return kept->second.picture;
     const QIcon icon = themeIconOf(file);
     const QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize);
-    if (m_icons.size() >= keptIcons)
+    if (kept == m_icons.end() && m_icons.size() >= keptIcons)
         m_icons.clear();
-    m_icons.emplace(path, picture);
+    m_icons.insert_or_assign(path, Kept { modifiedMs, file.size(), picture });
     return picture;
 }
 

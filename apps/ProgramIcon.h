@@ -7,10 +7,11 @@
 
 class QLabel;
 
-// The icons of files as the desktop's icon theme gives them, kept by path.
-// Each lookup in the theme makes new pictures and a new entry in the
-// toolkit's picture cache, so a hotkey that shows the same program again
-// and again would fill that cache; kept here, each file is looked up once.
+// The icons of files as the desktop's icon theme gives them, kept by path
+// for as long as the file there stays the same (its time and size). Each
+// lookup in the theme makes new pictures and a new entry in the toolkit's
+// picture cache, so a hotkey that shows the same program again and again
+// would fill that cache; kept here, each file is looked up once.
 class ProgramIcons final
 {
 public:
@@ -28,7 +29,13 @@ private:
     // Enough for every program a user binds; beyond it the memory starts
     // afresh rather than growing.
     static constexpr std::size_t keptIcons = 256;
-    std::unordered_map<std::string, QPixmap> m_icons;
+    struct Kept
+    {
+        qint64 modifiedMs;
+        qint64 size;
+        QPixmap picture;
+    };
+    std::unordered_map<std::string, Kept> m_icons;
 };
 
 // Clears the picture box, then draws the icon that the desktop's icon theme
