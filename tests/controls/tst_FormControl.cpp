@@ -345,6 +345,27 @@ private slots:
             QVERIFY(f.ops.moves.empty());
     }
 
+    // Each movement counts with the buttons it was made with: one made with
+    // the button held moves the window even when it is handled late, and
+    // one made with no button (its release went to another program) ends
+    // the drag for good.
+    void movementsCountWithTheButtonsTheyWereMadeWith()
+    {
+        Fixture f;
+        const QPoint at(60, 12);
+        const QPoint windowAt = f.host.pos();
+        QTest::mousePress(f.title, Qt::LeftButton, {}, at);
+        auto moveTo = [&](QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent move(QEvent::MouseMove, local, f.title->mapToGlobal(local), Qt::NoButton, buttons, {});
+            QCoreApplication::sendEvent(f.title, &move);
+        };
+        moveTo(at + QPoint(10, 6), Qt::LeftButton);
+        moveTo(at + QPoint(20, 12), Qt::NoButton);
+        moveTo(at + QPoint(30, 18), Qt::LeftButton);
+        QCOMPARE(f.ops.moves, std::vector<QPoint> { windowAt + QPoint(10, 6) });
+        QTest::mouseRelease(f.title, Qt::LeftButton, {}, at + QPoint(30, 18));
+    }
+
     // A quick click moves nothing; neither does a later movement.
     void clickOnTheBarMovesNothing()
     {
