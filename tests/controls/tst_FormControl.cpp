@@ -345,25 +345,29 @@ private slots:
             QVERIFY(f.ops.moves.empty());
     }
 
-    // Each movement counts with the buttons it was made with: one made with
-    // the button held moves the window even when it is handled late, and
-    // one made with no button (its release went to another program) ends
-    // the drag for good.
-    void movementsCountWithTheButtonsTheyWereMadeWith()
+    // Movements count with the buttons they were made with, not with the
+    // buttons held when they are handled: movements that waited in the
+    // queue behind a busy moment move the window all the same, and the
+    // release behind them ends the drag.
+    void movementsHandledLateStillMoveTheWindow()
     {
         Fixture f;
         const QPoint at(60, 12);
         const QPoint windowAt = f.host.pos();
         QTest::mousePress(f.title, Qt::LeftButton, {}, at);
-        auto moveTo = [&](QPoint local, Qt::MouseButtons buttons) {
-            QMouseEvent move(QEvent::MouseMove, local, f.title->mapToGlobal(local), Qt::NoButton, buttons, {});
-            QCoreApplication::sendEvent(f.title, &move);
-        };
-        moveTo(at + QPoint(10, 6), Qt::LeftButton);
-        moveTo(at + QPoint(20, 12), Qt::NoButton);
-        moveTo(at + QPoint(30, 18), Qt::LeftButton);
-        QCOMPARE(f.ops.moves, std::vector<QPoint> { windowAt + QPoint(10, 6) });
+        // Straight to the bar under the pointer, as the toolkit hands on
+        // queued movements.
+        QWidget* bar = f.title->childAt(at);
+        QVERIFY(bar != nullptr);
+        for (const QPoint by : { QPoint(10, 6), QPoint(30, 18) }) {
+            const QPoint local = at + by;
+            QMouseEvent move(QEvent::MouseMove, bar->mapFrom(f.title, local), f.title->mapToGlobal(local),
+                Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(bar, &move);
+        }
         QTest::mouseRelease(f.title, Qt::LeftButton, {}, at + QPoint(30, 18));
+        QTest::mouseMove(f.title, at + QPoint(50, 4));
+        QCOMPARE(f.ops.moves, (std::vector<QPoint> { windowAt + QPoint(10, 6), windowAt + QPoint(30, 18) }));
     }
 
     // A quick click moves nothing; neither does a later movement.

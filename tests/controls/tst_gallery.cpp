@@ -90,7 +90,9 @@ private:
         return changedInside;
     }
 
-    QImage save(QWidget& widget, const QString& name, const Look& look = {})
+    QImage save(QWidget& widget, const QString& name) { return save(widget, name, Look()); }
+
+    QImage save(QWidget& widget, const QString& name, const Look& look)
     {
         const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
         [&] {
@@ -229,8 +231,9 @@ private slots:
         const QPoint plain(caption.left() - 4, 11);
         const QRect arrow = picture("imgRightArrow"), onTop = picture("imgAlwaysOnTop"), cross = picture("imgCross");
         const QImage design = save(*title, QStringLiteral("FormControl-design-look"), { { { plain, bar } }, caption });
-        QCOMPARE(whitePixels(design, arrow) + whitePixels(design, onTop), 0);
-        QVERIFY(whitePixels(design, cross) > 0);
+        // A new title bar shows all three pictures, as in the designer.
+        for (const QRect& at : { arrow, onTop, cross })
+            QVERIFY(whitePixels(design, at) > 0);
         title->setSystray_Button(true);
         title->setAlwaysOnTop_Button(true);
         const QImage all = save(*title, QStringLiteral("FormControl-all-images"), { { { plain, bar } }, caption });
