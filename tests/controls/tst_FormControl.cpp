@@ -365,9 +365,12 @@ private slots:
                 Qt::NoButton, Qt::LeftButton, {});
             QCoreApplication::sendEvent(bar, &move);
         }
-        QTest::mouseRelease(f.title, Qt::LeftButton, {}, at + QPoint(30, 18));
-        QTest::mouseMove(f.title, at + QPoint(50, 4));
         QCOMPARE(f.ops.moves, (std::vector<QPoint> { windowAt + QPoint(10, 6), windowAt + QPoint(30, 18) }));
+        QTest::mouseRelease(f.title, Qt::LeftButton, {}, at + QPoint(30, 18));
+        const std::size_t released = f.ops.moves.size();
+        QTest::mouseMove(f.title, at + QPoint(50, 4));
+        QCOMPARE(f.ops.moves.size(), released);
+        QCOMPARE(f.ops.moves.back(), windowAt + QPoint(30, 18));
     }
 
     // A quick click moves nothing; neither does a later movement.
