@@ -165,9 +165,12 @@ void FormControl::startDrag(const QMouseEvent& press)
 
 void FormControl::dragMoved(const QMouseEvent& move)
 {
-    // Queued events may still say a button is held after it was let go:
-    // the display server's word counts.
-    const bool held = move.buttons() != Qt::NoButton && m_windowOps.buttonHeld();
+    // A movement carries the buttons the display server saw held when it
+    // was made, not when it is handled: movements that wait in the queue
+    // while the program is busy still move the window after the button is
+    // up (its release, behind them in the queue, ends the drag), and a
+    // movement made after a release that went elsewhere ends it at once.
+    const bool held = move.buttons() != Qt::NoButton;
     if (const std::optional<QPoint> topLeft = m_drag.move(move.globalPosition().toPoint(), held))
         m_windowOps.moveWindow(*window(), *topLeft);
 }

@@ -1,7 +1,5 @@
 #include "controls/WindowOps.h"
 
-#include "platform/PointerButtons.h"
-
 #include <QPoint>
 #include <QWidget>
 #include <QWindow>
@@ -9,11 +7,6 @@
 void QtWindowOps::moveWindow(QWidget& window, QPoint topLeft)
 {
     window.move(topLeft);
-}
-
-bool QtWindowOps::buttonHeld() const
-{
-    return PointerButtonHeld();
 }
 
 void QtWindowOps::setTopmost(QWidget& window, bool topmost)

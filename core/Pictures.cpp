@@ -13,14 +13,35 @@ const QColor grey(128, 128, 128);
 const QColor dotGrey(100, 100, 100);
 
 // A picture of the given size in device-independent pixels, drawn at the
-// screen's pixel ratio so that it stays sharp on a scaled screen.
-QPixmap canvas(int width, int height, qreal ratio, QColor fill = Qt::transparent)
+// screen's pixel ratio so that it stays sharp on a scaled screen. The
+// painter is scaled by hand: a painter on a pixmap whose ratio is below 1
+// draws unscaled and would show only the picture's top-left part.
+class Canvas
 {
-    QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(fill);
-    return pixmap;
-}
+public:
+    Canvas(int width, int height, qreal ratio, QColor fill = Qt::transparent)
+        : m_pixmap(qRound(width * ratio), qRound(height * ratio))
+        , m_ratio(ratio)
+    {
+        m_pixmap.fill(fill);
+        m_painter.begin(&m_pixmap);
+        m_painter.scale(ratio, ratio);
+    }
+
+    QPainter& painter() { return m_painter; }
+
+    QPixmap take()
+    {
+        m_painter.end();
+        m_pixmap.setDevicePixelRatio(m_ratio);
+        return m_pixmap;
+    }
+
+private:
+    QPixmap m_pixmap;
+    qreal m_ratio;
+    QPainter m_painter;
+};
 
 void antialiased(QPainter& p)
 {
@@ -75,21 +96,25 @@ namespace Pictures {
 QPixmap windowIcon(qreal ratio)
 {
     // Light outline, dark face: it reads on light and dark panels alike.
-    QPixmap pixmap = canvas(32, 32, ratio);
-    QPainter p(&pixmap);
+    Canvas canvas(32, 32, ratio);
+    QPainter& p = canvas.painter();
     drawKeyCap(p, QRectF(1, 1, 30, 30));
-    return pixmap;
+    return canvas.take();
 }
 
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : { 16, 22, 24, 32, 48, 64 }) {
-        QPixmap pixmap = windowIcon(size / 32.0);
-        pixmap.setDevicePixelRatio(1);
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : { 16, 22, 24, 32, 48, 64 })
+        icon.addPixmap(iconOfSize(size));
     return icon;
+}
+
+QPixmap iconOfSize(int pixels)
+{
+    QPixmap pixmap = windowIcon(pixels / 32.0);
+    pixmap.setDevicePixelRatio(1);
+    return pixmap;
 }
 
 namespace {
@@ -98,8 +123,8 @@ namespace {
 QPixmap logo(QSize size, qreal ratio, const QRectF& cap, const QRectF& title, int titlePixels,
     const QRectF& line, int linePixels, const QString& lineText)
 {
-    QPixmap pixmap = canvas(size.width(), size.height(), ratio, Qt::black);
-    QPainter p(&pixmap);
+    Canvas canvas(size.width(), size.height(), ratio, Qt::black);
+    QPainter& p = canvas.painter();
     drawKeyCap(p, cap);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(titlePixels);
@@ -110,7 +135,7 @@ QPixmap logo(QSize size, qreal ratio, const QRectF& cap, const QRectF& title, in
     p.setFont(font);
     p.setPen(accent);
     p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lineText);
-    return pixmap;
+    return canvas.take();
 }
 
 } // namespace
@@ -123,8 +148,8 @@ QPixmap welcome(qreal ratio)
 
 QPixmap welcomeBanner(qreal ratio)
 {
-    QPixmap pixmap = canvas(224, 23, ratio, Qt::black);
-    QPainter p(&pixmap);
+    Canvas canvas(224, 23, ratio, Qt::black);
+    QPainter& p = canvas.painter();
     p.setPen(grey);
     p.drawLine(0, 22, 223, 22);
     QFont font(QStringLiteral("Arial"));
@@ -132,7 +157,7 @@ QPixmap welcomeBanner(qreal ratio)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 224, 21), Qt::AlignCenter, QStringLiteral("System actions on global hotkeys"));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap aboutPicture(qreal ratio)
@@ -143,8 +168,8 @@ QPixmap aboutPicture(qreal ratio)
 
 QPixmap powerAction(int index, qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32, ratio);
-    QPainter p(&pixmap);
+    Canvas canvas(32, 32, ratio);
+    QPainter& p = canvas.painter();
     antialiased(p);
     p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
     const QRectF ring(5, 5, 22, 22);
@@ -181,13 +206,13 @@ QPixmap powerAction(int index, qreal ratio)
         break;
     }
     }
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap cdDrive(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32, ratio);
-    QPainter p(&pixmap);
+    Canvas canvas(32, 32, ratio);
+    QPainter& p = canvas.painter();
     antialiased(p);
     p.setPen(QPen(grey, 1));
     p.setBrush(QColor(192, 192, 192));
@@ -196,24 +221,24 @@ QPixmap cdDrive(qreal ratio)
     p.drawEllipse(QRectF(8, 8, 16, 16));
     p.setBrush(Qt::black);
     p.drawEllipse(QRectF(13, 13, 6, 6));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap redCross(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32, ratio);
-    QPainter p(&pixmap);
+    Canvas canvas(32, 32, ratio);
+    QPainter& p = canvas.painter();
     antialiased(p);
     p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6, 6), QPointF(26, 26));
     p.drawLine(QPointF(26, 6), QPointF(6, 26));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap application(qreal ratio)
 {
-    QPixmap pixmap = canvas(32, 32, ratio);
-    QPainter p(&pixmap);
+    Canvas canvas(32, 32, ratio);
+    QPainter& p = canvas.painter();
     p.setPen(QPen(grey, 1));
     p.setBrush(Qt::white);
     p.drawRect(3, 5, 26, 22);
@@ -222,13 +247,13 @@ QPixmap application(qreal ratio)
     p.setPen(darkBlue);
     for (int y = 14; y <= 23; y += 3)
         p.drawLine(7, y, 24, y);
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap digit(int d, qreal ratio)
 {
-    QPixmap pixmap = canvas(digitWidth, digitHeight, ratio, Qt::black);
-    QPainter p(&pixmap);
+    Canvas canvas(digitWidth, digitHeight, ratio, Qt::black);
+    QPainter& p = canvas.painter();
     const unsigned segments = segmentsOf.at(static_cast<size_t>(d));
     // Each segment is a two-pixel stroke; its pixels alternate white and
     // grey in a checker pattern, which gives the dotted look. A pixel is a
@@ -253,18 +278,18 @@ QPixmap digit(int d, qreal ratio)
         stroke(r, mid + 2, r + 1, bottom - 1);
     if (segments & 0b1000000)
         stroke(l + 2, bottom, r - 1, bottom + 1);
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap colon(qreal ratio)
 {
-    QPixmap pixmap = canvas(colonWidth, digitHeight, ratio, Qt::black);
-    QPainter p(&pixmap);
+    Canvas canvas(colonWidth, digitHeight, ratio, Qt::black);
+    QPainter& p = canvas.painter();
     p.fillRect(QRectF(3, 4, 2, 2), Qt::white);
     p.fillRect(QRectF(3, 11, 2, 2), Qt::white);
     p.fillRect(QRectF(4, 5, 1, 1), dotGrey);
     p.fillRect(QRectF(4, 12, 1, 1), dotGrey);
-    return pixmap;
+    return canvas.take();
 }
 
 } // namespace Pictures

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+#include <array>
+
 // The program's own pictures, drawn in code so that nothing but the source
 // is needed to build them. Sizes are in device-independent pixels; each
 // picture is drawn at the given pixel ratio (the screen's), so it stays
@@ -12,6 +14,10 @@ namespace Pictures {
 
 QPixmap windowIcon(qreal ratio); // 32 x 32, transparent around the key cap
 QIcon applicationIcon(); // the key cap at the usual icon sizes
+// The key cap as an icon of that many pixels a side (at a pixel ratio of 1),
+// for the window, the tray and the icon files that are installed.
+QPixmap iconOfSize(int pixels);
+inline constexpr std::array<int, 8> installedIconSizes { 16, 22, 24, 32, 48, 64, 128, 256 };
 QPixmap welcome(qreal ratio); // 131 x 57, the page area before the first pick
 QPixmap welcomeBanner(qreal ratio); // 224 x 23; the About page shows it too
 QPixmap aboutPicture(qreal ratio); // 192 x 51

@@ -6,7 +6,6 @@
 #include "controls/WindowOps.h"
 #include "platform/fake/FakePacer.h"
 
-#include <QGuiApplication>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -52,7 +51,6 @@ class FakeWindowOps final : public WindowOps
 public:
     void moveWindow(QWidget&, QPoint topLeft) override { moves.push_back(topLeft); }
     void setTopmost(QWidget&, bool topmost) override { topmostCalls.push_back(topmost); }
-    bool buttonHeld() const override { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
     std::vector<QPoint> moves;
     std::vector<bool> topmostCalls;

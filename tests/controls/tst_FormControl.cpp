@@ -345,6 +345,34 @@ private slots:
             QVERIFY(f.ops.moves.empty());
     }
 
+    // Movements count with the buttons they were made with, not with the
+    // buttons held when they are handled: movements that waited in the
+    // queue behind a busy moment move the window all the same, and the
+    // release behind them ends the drag.
+    void movementsHandledLateStillMoveTheWindow()
+    {
+        Fixture f;
+        const QPoint at(60, 12);
+        const QPoint windowAt = f.host.pos();
+        QTest::mousePress(f.title, Qt::LeftButton, {}, at);
+        // Straight to the bar under the pointer, as the toolkit hands on
+        // queued movements.
+        QWidget* bar = f.title->childAt(at);
+        QVERIFY(bar != nullptr);
+        for (const QPoint by : { QPoint(10, 6), QPoint(30, 18) }) {
+            const QPoint local = at + by;
+            QMouseEvent move(QEvent::MouseMove, bar->mapFrom(f.title, local), f.title->mapToGlobal(local),
+                Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(bar, &move);
+        }
+        QCOMPARE(f.ops.moves, (std::vector<QPoint> { windowAt + QPoint(10, 6), windowAt + QPoint(30, 18) }));
+        QTest::mouseRelease(f.title, Qt::LeftButton, {}, at + QPoint(30, 18));
+        const std::size_t released = f.ops.moves.size();
+        QTest::mouseMove(f.title, at + QPoint(50, 4));
+        QCOMPARE(f.ops.moves.size(), released);
+        QCOMPARE(f.ops.moves.back(), windowAt + QPoint(30, 18));
+    }
+
     // A quick click moves nothing; neither does a later movement.
     void clickOnTheBarMovesNothing()
     {

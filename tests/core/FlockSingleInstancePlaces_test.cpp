@@ -56,7 +56,7 @@ TEST_F(FlockPlacesTest, LinkIsNeverFollowed)
     EXPECT_FALSE(fs::exists(target)) << "nothing made at the link's target";
 }
 
-TEST_F(FlockPlacesTest, LockFileOfAnotherUserCannotStopTheStart)
+TEST_F(FlockPlacesTest, LockFileOfAnotherUserCannotStopTheStartAsRoot)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a file that belongs to another user";

@@ -4,12 +4,28 @@
 #include <QSet>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 class PicturesTest : public QObject
 {
     Q_OBJECT
+
+    static void checkWholeKeyCap(const QImage& icon, int size, const QString& name)
+    {
+        QCOMPARE(icon.size(), QSize(size, size));
+        QRect opaque;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (qAlpha(icon.pixel(x, y)) > 0)
+                    opaque |= QRect(x, y, 1, 1);
+        const int left = opaque.left(), right = size - 1 - opaque.right();
+        const int top = opaque.top(), bottom = size - 1 - opaque.bottom();
+        const QString found = QStringLiteral("%1: margins %2 %3 %4 %5").arg(name).arg(left).arg(top).arg(right).arg(bottom);
+        QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1, qPrintable(found));
+        QVERIFY2(opaque.width() >= size * 26 / 32 && opaque.height() >= size * 26 / 32, qPrintable(found));
+    }
 
 private slots:
     void picturesHaveTheirSizes()
@@ -93,18 +109,34 @@ private slots:
             QVERIFY(all.availableSizes().contains(QSize(size, size)));
     }
 
-    // The installed icons are the program's own drawing at each size, and
-    // the SVG draws the same key cap.
+    // Every icon size shows the whole key cap, scaled to fit: its opaque
+    // part has even margins and fills most of the picture (a drawing that
+    // is cropped instead of scaled leaves a margin on one side only). The
+    // tray and the window take their icons from the same sizes.
+    void everyIconSizeShowsTheWholeKeyCap()
+    {
+        const QIcon application = Pictures::applicationIcon();
+        for (const int size : Pictures::installedIconSizes) {
+            const QString name = QStringLiteral("icon %1").arg(size);
+            checkWholeKeyCap(Pictures::iconOfSize(size).toImage(), size, name);
+            if (application.availableSizes().contains(QSize(size, size)))
+                checkWholeKeyCap(application.pixmap(QSize(size, size)).toImage(), size, name + QStringLiteral(" (tray)"));
+        }
+    }
+
+    // The installed icons are the ones the build drew with the program's
+    // own drawing code, one file per size.
     void installedIconsAreTheDrawnIcon()
     {
-        const QString icons = qEnvironmentVariable("TALLOWICK_SOURCE") + QStringLiteral("/resources/icons");
-        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        const QString icons = qEnvironmentVariable("TALLOWICK_ICONS");
+        QVERIFY2(!icons.isEmpty(), "TALLOWICK_ICONS names no folder");
+        for (const int size : Pictures::installedIconSizes) {
             const QString file = icons + QStringLiteral("/tallowick-%1.png").arg(size);
             const QImage installed(file);
             QVERIFY2(!installed.isNull(), qPrintable(file));
-            QImage drawn = Pictures::windowIcon(size / 32.0).toImage().convertToFormat(QImage::Format_ARGB32);
-            drawn.setDevicePixelRatio(1);
-            QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn);
+            QCOMPARE(installed.size(), QSize(size, size));
+            const QImage drawn = Pictures::iconOfSize(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(installed.convertToFormat(QImage::Format_ARGB32) == drawn, qPrintable(file));
         }
     }
 
@@ -114,11 +146,8 @@ private slots:
         const QString dir
             = qEnvironmentVariable("TALLOWICK_ARTIFACTS", QDir::tempPath()) + QStringLiteral("/pictures");
         QVERIFY(QDir().mkpath(dir));
-        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
-            QImage icon = Pictures::windowIcon(size / 32.0).toImage();
-            icon.setDevicePixelRatio(1);
-            QVERIFY(icon.save(dir + QStringLiteral("/tallowick-%1.png").arg(size)));
-        }
+        for (const int size : Pictures::installedIconSizes)
+            QVERIFY(Pictures::iconOfSize(size).save(dir + QStringLiteral("/tallowick-%1.png").arg(size)));
         QVERIFY(Pictures::welcome(1).save(dir + QStringLiteral("/welcome.png")));
         QVERIFY(Pictures::aboutPicture(1).save(dir + QStringLiteral("/about.png")));
         for (int d = 0; d < 10; ++d)

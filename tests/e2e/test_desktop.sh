@@ -2,7 +2,8 @@
 # The program as a desktop citizen under a window manager (openbox), driven
 # with real pointer events: hover looks end when the pointer leaves fast, a
 # tab clicked right after a button keeps the other tabs' looks right, a
-# quick click on the title bar moves nothing while a drag does, a hotkey
+# quick click on the title bar moves nothing while a drag does (also when
+# the program handles them late), a hotkey
 # box shows no cursor once the dialog is closed, the windows stay out of
 # the taskbar and cannot be resized, and a second start shows the running
 # copy. Usage: test_desktop.sh PATH_TO_TALLOWICK
@@ -104,26 +105,56 @@ for button in Set Cancel; do
   done
 done
 
-# --- a quick click on the title bar moves nothing; a drag does ---------------
-read -r wx wy _ _ <<<"$(window_geometry "$window")"
-before="$wx $wy"
-move $((wx + 150)) $((wy + 12))
-xdotool mousedown 1 mouseup 1
-xdotool mousemove --sync $((wx + 260)) $((wy + 160))
+# --- a quick click on the title bar moves nothing; a drag does -------------
+# Each is done twice: with the program following at once, and with the
+# program stopped meanwhile, as when it is too busy to keep up: its
+# movements and the release then wait in its queue and are handled after
+# the button is up, which must come to the same.
+quick_click() {
+  read -r wx wy _ _ <<<"$(window_geometry "$window")"
+  before="$wx $wy"
+  move $((wx + 150)) $((wy + 12))
+  xdotool mousedown 1 mouseup 1
+  xdotool mousemove --sync $((wx + 260)) $((wy + 160))
+  xdotool mousemove --sync $((wx + 300)) $((wy + 200))
+}
+still_after_click() {
+  sleep 0.5
+  [ "$(window_geometry "$window" | cut -d' ' -f1-2)" = "$before" ] ||
+    fail "a click on the title bar$1 left the window following the pointer (now $(window_geometry "$window"))"
+}
+# drag DX DY: presses on the title bar and lets go DX, DY away, in five steps.
+drag() {
+  read -r wx wy _ _ <<<"$(window_geometry "$window")"
+  move $((wx + 150)) $((wy + 12))
+  xdotool mousedown 1
+  for step in 1 2 3 4 5; do move $((wx + 150 + $1 * step / 5)) $((wy + 12 + $2 * step / 5)); done
+  xdotool mouseup 1
+  to="$((wx + $1)) $((wy + $2))"
+}
+moved() { [ "$(window_geometry "$window" | cut -d' ' -f1-2)" = "$to" ]; }
+stays_after_drag() {
+  until_true 10 moved || fail "dragging the title bar by $1$2 put the window at $(window_geometry "$window")"
+  move $((wx + 400)) $((wy + 300))
+  sleep 0.5
+  moved || fail "the window followed the pointer after the release$2"
+}
+
+quick_click
 sleep 0.5
-xdotool mousemove --sync $((wx + 300)) $((wy + 200))
-sleep 0.5
-[ "$(window_geometry "$window" | cut -d' ' -f1-2)" = "$before" ] ||
-  fail "a click on the title bar left the window following the pointer (now $(window_geometry "$window"))"
-move $((wx + 150)) $((wy + 12))
-xdotool mousedown 1
-for step in 1 2 3 4 5; do move $((wx + 150 + 10 * step)) $((wy + 12 + 6 * step)); done
-xdotool mouseup 1
-moved() { [ "$(window_geometry "$window" | cut -d' ' -f1-2)" = "$((wx + 50)) $((wy + 30))" ]; }
-until_true 10 moved || fail "dragging the title bar by 50, 30 put the window at $(window_geometry "$window")"
-move $((wx + 400)) $((wy + 300))
-sleep 0.5
-moved || fail "the window followed the pointer after the release"
+xdotool mousemove --sync $((wx + 320)) $((wy + 220))
+still_after_click ""
+drag 50 30
+stays_after_drag "50, 30" ""
+
+kill -STOP "$first"
+quick_click
+kill -CONT "$first"
+still_after_click " while the program was busy"
+kill -STOP "$first"
+drag -50 -30
+kill -CONT "$first"
+stays_after_drag "-50, -30" " while the program was busy"
 
 # --- a second start shows the running copy ------------------------------------
 settings_sum=$(sha256sum "$(settings_file)" | cut -d' ' -f1)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +20,27 @@ constexpr uid_t OtherUser = 4321;
 bool root()
 {
     return ::geteuid() == 0;
+}
+
+// A group of the user's that is not their private group (one named as the
+// user with no one else in it), so its other members count as other users.
+std::optional<gid_t> sharedGroup()
+{
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    groups.push_back(::getegid());
+    const passwd* user = ::getpwuid(::geteuid());
+    const std::string userName = user != nullptr ? user->pw_name : "";
+    for (const gid_t id : groups) {
+        const group* entry = ::getgrgid(id);
+        if (entry == nullptr || userName != entry->gr_name)
+            return id;
+        for (char** member = entry->gr_mem; *member != nullptr; ++member) {
+            if (userName != *member)
+                return id;
+        }
+    }
+    return std::nullopt;
 }
 
 // Settings files behind links and in folders that the user may or may not
@@ -88,7 +113,7 @@ TEST_F(HostilePlacesTest, FolderThatOthersCanWriteIsRefused)
     expectRefused(link, "the folder " + shared + " can be written by other users", inside);
 }
 
-TEST_F(HostilePlacesTest, FolderOfAnotherUserOrGroupIsRefused)
+TEST_F(HostilePlacesTest, FolderOfAnotherUserIsRefusedAsRoot)
 {
     if (!root())
         GTEST_SKIP() << "only root can make a folder that belongs to another user";
@@ -97,15 +122,24 @@ TEST_F(HostilePlacesTest, FolderOfAnotherUserOrGroupIsRefused)
     ASSERT_EQ(::chown(theirs.c_str(), OtherUser, OtherUser), 0);
     expectRefused(theirs + "/Tallowick.ini", "the folder " + theirs + " belongs to another user",
         theirs + "/Tallowick.ini");
-
-    const std::string group = m_dir.folder("group", 0770);
-    IniTempDir::write(group + "/Tallowick.ini", "old");
-    ASSERT_EQ(::chown(group.c_str(), 0, OtherUser), 0);
-    expectRefused(group + "/Tallowick.ini", "the folder " + group + " can be written by other users",
-        group + "/Tallowick.ini");
 }
 
-TEST_F(HostilePlacesTest, LinkOfAnotherUserIsRefused)
+// An own folder that a group with other members may write: any user in a
+// group other than their private one can make it.
+TEST_F(HostilePlacesTest, FolderThatAGroupCanWriteIsRefused)
+{
+    const std::optional<gid_t> group = root() ? std::optional<gid_t>(OtherUser) : sharedGroup();
+    if (!group)
+        GTEST_SKIP() << "the user is in no group but their private one";
+    const std::string folder = m_dir.folder("group", 0770);
+    IniTempDir::write(folder + "/Tallowick.ini", "old");
+    ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), *group), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    expectRefused(folder + "/Tallowick.ini", "the folder " + folder + " can be written by other users",
+        folder + "/Tallowick.ini");
+}
+
+TEST_F(HostilePlacesTest, LinkOfAnotherUserIsRefusedAsRoot)
 {
     if (!root())
         GTEST_SKIP() << "only root can make a link that belongs to another user";

@@ -141,7 +141,7 @@ TEST_F(XdgAutostartEntryTest, FolderThatOthersCanWriteIsLeftAlone)
     EXPECT_EQ(m_messageBox.shown().size(), 2U);
 }
 
-TEST_F(XdgAutostartEntryTest, LinkOfAnotherUserIsLeftAlone)
+TEST_F(XdgAutostartEntryTest, LinkOfAnotherUserIsLeftAloneAsRoot)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a link that belongs to another user";
