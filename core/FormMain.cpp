@@ -89,7 +89,7 @@ void FormMain::buildWindow()
     lblTallowick->adjustSize();
     m_cmdExit = commandButton(this, QStringLiteral("Exit"), 4920, 480, 1455);
     connect(m_cmdExit, &CommandButton::Click, this, &QWidget::close);
-    place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 960, 6555, Twips::perPixel);
+    place(new Shape(this, Shape::Kind::HorizontalLine, lineGrey), 30, 960, 6555, Twips::perPixel);
 
     buildTabColumn();
 
@@ -108,12 +108,12 @@ void FormMain::buildWindow()
     for (QWidget* frame : m_frames)
         setBackColour(frame, QColor(64, 64, 64));
 
-    place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 4626, 6555, Twips::perPixel);
+    place(new Shape(this, Shape::Kind::HorizontalLine, lineGrey), 30, 4626, 6555, Twips::perPixel);
     m_lblStatus = new QLabel(m_services.status.text(), this);
     place(m_lblStatus, 120, 4680, 6390, 255);
     connect(&m_services.status, &StatusText::changed, m_lblStatus, &QLabel::setText);
 
-    m_shape1 = new Shape(this, Shape::Kind::Rectangle, grey, 2);
+    m_shape1 = new Shape(this, Shape::Kind::Rectangle, lineGrey, 2);
     place(m_shape1, 0, 0, 12000 - 30, 9000 - 30);
 
     m_titleBar = new FormControl(this);

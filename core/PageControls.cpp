@@ -90,7 +90,7 @@ QComboBox* dropDownList(
 
 void horizontalLine(QWidget* parent, double x1, double y, double x2)
 {
-    auto* line = new Shape(parent, Shape::Kind::HorizontalLine, grey);
+    auto* line = new Shape(parent, Shape::Kind::HorizontalLine, lineGrey);
     place(line, x1, y, x2 - x1, Twips::perPixel);
 }
 

@@ -34,6 +34,7 @@ void horizontalLine(QWidget* parent, double x1, double y, double x2);
 // to the millisecond.
 void secondTicker(QTimer& timer);
 
-inline const QColor grey { 128, 128, 128 };
+// The colour of the lines and frames drawn on the window and its pages.
+inline const QColor lineGrey { 128, 128, 128 };
 
 } // namespace PageControls

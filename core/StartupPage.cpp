@@ -19,7 +19,7 @@ StartupPage::StartupPage(QWidget* parent)
 {
     chkStartupAuto
         = checkBox(this, QStringLiteral("Start automatically with the windows"), 840, 360, 3255, 195);
-    auto* frame = new Shape(this, Shape::Kind::Rectangle, grey);
+    auto* frame = new Shape(this, Shape::Kind::Rectangle, lineGrey);
     place(frame, 360, 960, 4095, 1215);
     label(this, QStringLiteral(" After startup : "), 480, 840)->setAutoFillBackground(true);
     optStartup[0] = optionButton(this, QStringLiteral("Minimize to tray"), 1440, 1200, 2175, 255);
