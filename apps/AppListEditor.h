@@ -4,22 +4,24 @@
 #include <string>
 #include <vector>
 
-class AppListView;
+class AppListModel;
 class FileChooser;
 class HotkeyPrompt;
 class HotkeyTable;
+class StatusLine;
 
 // Add New, Edit and Remove of the application list, and the adding of the
 // programs a search found. Keeps the rule the dispatcher relies on:
-// application n has hotkey index 10 + n in the watcher. Every change ends
+// application n has the hotkey slot HotkeySlot::application(n). Every change ends
 // with saveAppSettings, which rewrites the App section and leaves the last
 // application selected; it returns false when the file could not be
 // written (the message has been shown) and the success text is then left out.
 class AppListEditor
 {
 public:
-    AppListEditor(AppListView& view, HotkeyTable& hotkeys, HotkeyPrompt& prompt, FileChooser& files,
-        std::function<bool()> saveAppSettings);
+    // beep sounds the warning beep.
+    AppListEditor(AppListModel& list, StatusLine& status, std::function<void()> beep, HotkeyTable& hotkeys,
+        HotkeyPrompt& prompt, FileChooser& files, std::function<bool()> saveAppSettings);
     AppListEditor(const AppListEditor&) = delete;
     AppListEditor& operator=(const AppListEditor&) = delete;
 
@@ -44,7 +46,9 @@ private:
     // refuses with a message and a beep.
     bool editable(int n);
 
-    AppListView& m_view;
+    AppListModel& m_list;
+    StatusLine& m_status;
+    std::function<void()> m_beep;
     HotkeyTable& m_hotkeys;
     HotkeyPrompt& m_prompt;
     FileChooser& m_files;

@@ -1,8 +1,8 @@
 #include "apps/AppSearch.h"
 
 #include "apps/AppListEditor.h"
-#include "apps/AppListView.h"
 #include "apps/AppsLogging.h"
+#include "controls/StatusLine.h"
 
 #include <QMetaObject>
 
@@ -12,11 +12,11 @@ constexpr const char* WaitText = "Search can takes some time, so please sit back
 
 } // namespace
 
-AppSearch::AppSearch(FileWalker& walker, AppListEditor& editor, AppListView& view, QObject* parent)
+AppSearch::AppSearch(FileWalker& walker, AppListEditor& editor, StatusLine& status, QObject* parent)
     : QObject(parent)
     , m_walker(walker)
     , m_editor(editor)
-    , m_view(view)
+    , m_status(status)
 {
     m_progress.setInterval(ProgressInterval);
     connect(&m_progress, &QTimer::timeout, this, &AppSearch::showProgress);
@@ -35,7 +35,7 @@ void AppSearch::cmdAppSearch_Click()
         qCDebug(lcApps) << "search already running";
         return;
     }
-    m_view.setStatus(WaitText);
+    m_status.setStatus(WaitText);
     m_stop = false;
     m_found.clear();
     m_search = std::make_unique<ProgramSearch>(m_walker);
@@ -49,7 +49,8 @@ void AppSearch::cmdAppSearch_Click()
 
 void AppSearch::showProgress()
 {
-    m_view.setStatus(std::string(WaitText) + " " + std::to_string(m_search->foldersSearched()) + " folders");
+    m_status.setStatus(
+        std::string(WaitText) + " " + std::to_string(m_search->foldersSearched()) + " folders");
 }
 
 void AppSearch::walkEnded()
@@ -58,5 +59,5 @@ void AppSearch::walkEnded()
     m_progress.stop();
     qCDebug(lcApps) << "searched" << m_search->foldersSearched() << "folders, found" << m_found.size();
     const int added = m_editor.addFoundPrograms(m_found);
-    m_view.setStatus("Search complete, " + std::to_string(added) + " items are added.");
+    m_status.setStatus("Search complete, " + std::to_string(added) + " items are added.");
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 class AppListEditor;
-class AppListView;
 class FileWalker;
+class StatusLine;
 
 // The button "Automatically search and add programs". The walk runs on a
 // thread of its own, so the window, the hotkeys and the timers go on while
@@ -23,7 +23,7 @@ class FileWalker;
 class AppSearch final : public QObject
 {
 public:
-    AppSearch(FileWalker& walker, AppListEditor& editor, AppListView& view, QObject* parent = nullptr);
+    AppSearch(FileWalker& walker, AppListEditor& editor, StatusLine& status, QObject* parent = nullptr);
     // Stops a running walk and waits for its thread.
     ~AppSearch() override;
     AppSearch(const AppSearch&) = delete;
@@ -40,7 +40,7 @@ private:
 
     FileWalker& m_walker;
     AppListEditor& m_editor;
-    AppListView& m_view;
+    StatusLine& m_status;
     QTimer m_progress;
     std::unique_ptr<ProgramSearch> m_search;
     std::atomic<bool> m_stop { false };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "apps/ProgramStarter.h"
 
 class ProcessLauncher;
 

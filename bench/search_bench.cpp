@@ -4,9 +4,10 @@
 // 1 ms timer on the user-interface thread meanwhile: the window's longest
 // stall. Usage: search_bench ROOT
 #include "apps/AppListEditor.h"
-#include "apps/AppListView.h"
+#include "apps/AppListModel.h"
 #include "apps/AppSearch.h"
 #include "apps/ProgramSearch.h"
+#include "controls/StatusLine.h"
 #include "hotkeys/HotkeyPrompt.h"
 #include "hotkeys/HotkeyTable.h"
 #include "platform/FileChooser.h"
@@ -23,46 +24,26 @@
 
 namespace {
 
-// The page's lists without widgets.
-class ListsOnly final : public AppListView
+// The status line, keeping its last text.
+class LastStatus final : public StatusLine
 {
 public:
-    int appCount() const override { return int(m_apps.size()); }
-    std::string appTitle(int n) const override { return m_apps.at(size_t(n))[0]; }
-    std::string appPath(int n) const override { return m_apps.at(size_t(n))[1]; }
-    std::string appKey(int n) const override { return m_apps.at(size_t(n))[2]; }
-    void addApp(const std::string& title, const std::string& path, const std::string& key) override
-    {
-        m_apps.push_back({ title, path, key });
-    }
-    void selectApp(int n) override { m_selected = n; }
-    int selectedApp() const override { return m_selected; }
-    void removeApp(int n) override { m_apps.erase(m_apps.begin() + n); }
-    void setAppKey(int n, const std::string& key) override { m_apps.at(size_t(n))[2] = key; }
-    std::string txtAppKey() const override { return {}; }
-    void clearAppDetails() override {}
     void setStatus(const std::string& text) override { status = text; }
-    void beep() override {}
-
     std::string status;
-
-private:
-    std::vector<std::array<std::string, 3>> m_apps;
-    int m_selected = -1;
 };
 
 class NoHotkeys final : public HotkeyTable
 {
 public:
-    void AddKeys(bool, bool, bool, bool, const std::string&) override {}
-    void RemoveKey(int) override {}
-    void setEnable(bool) override {}
+    void AddKeys(bool, bool, bool, bool, const std::string&) override { }
+    void RemoveKey(int) override { }
+    void setEnable(bool) override { }
 };
 
 class NoDialogs final : public HotkeyPrompt, public FileChooser
 {
 public:
-    void showDialog() override {}
+    void showDialog() override { }
     QString AskHotkey(const QString&) override { return {}; }
     std::string chooseFile(const Request&) override { return {}; }
 };
@@ -92,10 +73,12 @@ int main(int argc, char** argv)
     }
     std::printf("walk: %.3f s (best of 3), %d folders, %zu programs found\n", best, folders, found);
 
-    ListsOnly view;
+    LastStatus view;
+    AppListModel list(view);
     NoHotkeys hotkeys;
     NoDialogs dialogs;
-    AppListEditor editor(view, hotkeys, dialogs, dialogs, [] { return true; });
+    AppListEditor editor(
+        list, view, [] {}, hotkeys, dialogs, dialogs, [] { return true; });
     AppSearch search(walker, editor, view);
 
     // The same loop without a search first: what the machine's load alone

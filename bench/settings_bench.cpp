@@ -13,8 +13,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsSaver.h"
-#include "tests/settings/FakeSettingsPages.h"
 #include "tests/settings/IniTempDirFixture.h"
+#include "tests/settings/PageModelsFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,11 +60,11 @@ struct LoadedSettings
 {
     explicit LoadedSettings(const SettingsFile& file)
     {
-        LoadSettings(file, pages, hotkeys, cdDrive, autostart);
+        LoadSettings(file, pages.all, hotkeys, cdDrive, autostart);
     }
 
     EventLog log;
-    FakePages pages { log };
+    LoggedPageModels pages { log };
     RecordingHotkeys hotkeys { log };
     FakeCDDriveFinder cdDrive;
     FakeAutostart autostart;
@@ -104,7 +104,7 @@ void SaveApplications(benchmark::State& state)
     FakeMessageBox messageBox;
     SettingsFile file(settings.directory(), store, messageBox);
     LoadedSettings loaded(file);
-    SettingsSaver saver(file, loaded.pages, loaded.autostart, messageBox);
+    SettingsSaver saver(file, loaded.pages.all, loaded.autostart, messageBox);
     for (auto _ : state) {
         if (!saver.SaveAppSettings())
             state.SkipWithError("save failed");

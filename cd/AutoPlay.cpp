@@ -1,13 +1,16 @@
 #include "cd/AutoPlay.h"
 
+#include "cd/CdActions.h"
 #include "cd/CdLogging.h"
-#include "cd/CdPages.h"
-#include "core/DispatchTargets.h"
+#include "cd/CdModel.h"
+#include "controls/StatusLine.h"
 #include "platform/CDDevice.h"
 #include "platform/DiscChangeWatch.h"
 
-AutoPlay::AutoPlay(CdPages& pages, const CDDevice& device, DiscChangeWatch& watch, VideoCdPlayer& player)
+AutoPlay::AutoPlay(const CdModel& pages, StatusLine& status, const CDDevice& device, DiscChangeWatch& watch,
+    VideoCdPlayer& player)
     : m_pages(pages)
+    , m_status(status)
     , m_device(device)
     , m_watch(watch)
     , m_player(player)
@@ -18,10 +21,10 @@ void AutoPlay::chkAutoPlay_Click(bool ticked)
 {
     if (!ticked) {
         m_watch.stop();
-        m_pages.setStatus("Auto play VCD is deactivated.");
+        m_status.setStatus("Auto play VCD is deactivated.");
         return;
     }
-    m_pages.setStatus("Auto play VCD is activated.");
+    m_status.setStatus("Auto play VCD is activated.");
     if (m_pages.cdDrive().empty())
         return;
     m_watch.start([this] { tmrCD_Timer(); });

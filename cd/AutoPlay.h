@@ -3,8 +3,9 @@
 #include <cstdint>
 
 class CDDevice;
-class CdPages;
+class CdModel;
 class DiscChangeWatch;
+class StatusLine;
 class VideoCdPlayer;
 
 // "Auto play video CD": while the box is ticked, a change of the capacity
@@ -16,7 +17,8 @@ class VideoCdPlayer;
 class AutoPlay
 {
 public:
-    AutoPlay(CdPages& pages, const CDDevice& device, DiscChangeWatch& watch, VideoCdPlayer& player);
+    AutoPlay(const CdModel& pages, StatusLine& status, const CDDevice& device, DiscChangeWatch& watch,
+        VideoCdPlayer& player);
     AutoPlay(const AutoPlay&) = delete;
     AutoPlay& operator=(const AutoPlay&) = delete;
 
@@ -30,7 +32,8 @@ public:
     std::uint64_t lngLastCDSize() const { return m_lngLastCDSize; }
 
 private:
-    CdPages& m_pages;
+    const CdModel& m_pages;
+    StatusLine& m_status;
     const CDDevice& m_device;
     DiscChangeWatch& m_watch;
     VideoCdPlayer& m_player;

@@ -1,10 +1,10 @@
 #include "cd/CDTray.h"
 
 #include "cd/CdLogging.h"
-#include "cd/CdPages.h"
+#include "cd/CdModel.h"
 #include "platform/CDDevice.h"
 
-CDTray::CDTray(const CdPages& pages, CDDevice& device)
+CDTray::CDTray(const CdModel& pages, CDDevice& device)
     : m_pages(pages)
     , m_device(device)
 {

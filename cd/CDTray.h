@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "cd/CdActions.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -9,7 +9,7 @@
 #include <thread>
 
 class CDDevice;
-class CdPages;
+class CdModel;
 
 // Opens and closes the tray of the drive found at load. A drive may take
 // seconds to answer, so the command runs on a thread of its own and
@@ -19,7 +19,7 @@ class CdPages;
 class CDTray final : public CdTray
 {
 public:
-    CDTray(const CdPages& pages, CDDevice& device);
+    CDTray(const CdModel& pages, CDDevice& device);
     // Drops a waiting command and waits for a running one.
     ~CDTray() override;
     CDTray(const CDTray&) = delete;
@@ -36,7 +36,7 @@ private:
 
     void run();
 
-    const CdPages& m_pages;
+    const CdModel& m_pages;
     CDDevice& m_device;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -1,7 +1,7 @@
 #include "cd/VideoCdPlayback.h"
 
 #include "cd/CdLogging.h"
-#include "cd/CdPages.h"
+#include "cd/CdModel.h"
 #include "cd/MediaPlayerFinder.h"
 #include "platform/CDDevice.h"
 #include "platform/ProcessLauncher.h"
@@ -67,7 +67,7 @@ std::optional<std::vector<std::string>> ListVideoCdTracks(const std::string& dis
 }
 
 VideoCdPlayback::VideoCdPlayback(
-    const CdPages& pages, const CDDevice& device, const MediaPlayerFinder& players, ProcessLauncher& launcher)
+    const CdModel& pages, const CDDevice& device, const MediaPlayerFinder& players, ProcessLauncher& launcher)
     : m_pages(pages)
     , m_device(device)
     , m_players(players)

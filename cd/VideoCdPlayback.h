@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "cd/CdActions.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 class CDDevice;
-class CdPages;
+class CdModel;
 class MediaPlayerFinder;
 class ProcessLauncher;
 
@@ -26,7 +26,7 @@ std::optional<std::vector<std::string>> ListVideoCdTracks(const std::string& dis
 class VideoCdPlayback final : public VideoCdPlayer
 {
 public:
-    VideoCdPlayback(const CdPages& pages, const CDDevice& device, const MediaPlayerFinder& players,
+    VideoCdPlayback(const CdModel& pages, const CDDevice& device, const MediaPlayerFinder& players,
         ProcessLauncher& launcher);
 
     void PlayVideoCD() override;
@@ -34,7 +34,7 @@ public:
     int intNextTrack() const { return m_intNextTrack; }
 
 private:
-    const CdPages& m_pages;
+    const CdModel& m_pages;
     const CDDevice& m_device;
     const MediaPlayerFinder& m_players;
     ProcessLauncher& m_launcher;

@@ -14,9 +14,11 @@
 #include "core/Dispatcher.h"
 #include "core/FormMain.h"
 #include "core/Logging.h"
+#include "core/PageModels.h"
 #include "core/Pages.h"
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
+#include "core/Startup.h"
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyAsker.h"
 #include "hotkeys/HotkeyBoxFlow.h"
@@ -28,9 +30,9 @@
 #include "platform/ConfigDirectory.h"
 #include "platform/FileWalker.h"
 #include "platform/KeyStateSource.h"
+#include "platform/PowerService.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtFileChooser.h"
-#include "platform/PowerService.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtPacer.h"
 #include "platform/QtPointerScreen.h"
@@ -38,18 +40,18 @@
 #include "platform/QtTrayIcon.h"
 #include "platform/linux/FlockSingleInstance.h"
 #include "platform/linux/PulseMixer.h"
+#include "platform/linux/SocketInstanceChannel.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/X11WindowHints.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
-#include "platform/linux/SocketInstanceChannel.h"
-#include "platform/linux/X11WindowHints.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
+#include "timer/ScheduledTimer.h"
 #include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
 #include "volume/VolumeDisplayController.h"
-#include "timer/ScheduledTimer.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -86,18 +88,24 @@ struct Application::Parts
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };
 
+    // The page models and the status line: what the settings load, the
+    // pages show and the actions read
+    PageModels models;
+    StatusText& status = models.status;
+
     // The main window, its savers and the hotkey dispatch
     // Ending the program drops a running warning without its action.
     FormMain form { FormMain::Services {
-        instance, settingsPhase, messageBox, tray, screen, windowHints, pacer, mixer, clock, programIcons, [this] {
+        tray, screen, windowHints, pacer, mixer, clock, programIcons, models.all(), status, [this] {
             warning.cancel();
             QCoreApplication::exit(0);
         } } };
-    SettingsSaver saver { settingsFile, form, *autostart, messageBox };
+    Startup startup { Startup::Services { instance, settingsPhase, messageBox, tray, models.all(), form } };
+    SettingsSaver saver { settingsFile, models.all(), *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeControl volume { mixer };
-    VolumeDisplayController volumeDisplay { volume, form, pointerScreen, windowHints };
+    VolumeDisplayController volumeDisplay { volume, models.volume, pointerScreen, windowHints };
     SystemPower power { *powerService };
     ShutdownWarningWindow warning { power, screen, pacer, windowHints,
         WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
@@ -108,21 +116,22 @@ struct Application::Parts
     // The CD drive and the video CD player choice
     MediaPlayerFinder mediaPlayers { MediaPlayerFinder::SearchPathOf(
         qEnvironmentVariable("PATH").toStdString()) };
-    CDTray cdTray { form, *cd.device };
-    VideoCdPlayback videoCd { form, *cd.device, mediaPlayers, *launcher };
-    AutoPlay autoPlay { form, *cd.device, *cd.watch, videoCd };
+    CDTray cdTray { models.cd, *cd.device };
+    VideoCdPlayback videoCd { models.cd, *cd.device, mediaPlayers, *launcher };
+    AutoPlay autoPlay { models.cd, status, *cd.device, *cd.watch, videoCd };
 
     // The App Shortcuts page's commands and the program search
-    AppListEditor appList { form, hotKey, hotkeyAsker, fileChooser, [this] { return saver.SaveAppSettings(); } };
-    AppSearch appSearch { *walker, appList, form };
+    AppListEditor appList { models.apps, status, [] { QApplication::beep(); }, hotKey, hotkeyAsker,
+        fileChooser, [this] { return saver.SaveAppSettings(); } };
+    AppSearch appSearch { *walker, appList, status };
 
-    Dispatcher dispatcher { DispatchTargets { form, form, power, warning, cdTray, videoCd,
-                                volume, volumeDisplay, form, programs },
+    Dispatcher dispatcher { DispatchTargets { form, models.shutdown, models.cd, models.volume, status, power,
+                                warning, cdTray, videoCd, volume, volumeDisplay, models.apps, programs },
         [this] { pacer.pumpEvents(); } };
 
     // The Timer page's scheduled timer
-    ScheduledTimer scheduledTimer { ScheduledTimer::Services {
-        form, clock, warning, programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
+    ScheduledTimer scheduledTimer { ScheduledTimer::Services { models.timer, form, status, clock, warning,
+        programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
 
     // What only lives with the window's controls, made when they are built
     std::unique_ptr<VolumeColourLists> volumeColours;
@@ -139,7 +148,8 @@ Application::Application()
     p.hotKey.setHotKeyPressedRepeatedlyHandler(
         [&p](int index) { p.dispatcher.HotKeyPressedRepeatedly(index); });
     // The settings load ticks the box too, so auto-play runs from the start.
-    p.form.setChkAutoPlayHandler([&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
+    QObject::connect(
+        &p.models.cd, &CdModel::autoPlayChanged, [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
     p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
 }
 
@@ -156,7 +166,8 @@ void Application::Parts::wirePages()
         hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
 
     // The swatches and the player's icon show what the settings chose.
-    volumeColours = std::make_unique<VolumeColourLists>(f.volumePage().comboColors, f.volumePage().lblVolumeColor);
+    volumeColours
+        = std::make_unique<VolumeColourLists>(f.volumePage().comboColors, f.volumePage().lblVolumeColor);
     for (int i = 0; i < 2; ++i)
         volumeColours->comboColors_Click(i);
     MiscPage& misc = f.miscPage();
@@ -196,15 +207,15 @@ Application::~Application() = default;
 
 int Application::run()
 {
-    switch (m_parts->form.Form_Load()) {
-    case FormMain::LoadResult::AnotherCopy:
+    switch (m_parts->startup.Form_Load()) {
+    case Startup::LoadResult::AnotherCopy:
         // The user looks for the program: the running copy shows itself.
         if (!m_parts->laterStarts.askToShow())
             qCWarning(lcCore) << "the running copy did not answer";
         return 0;
-    case FormMain::LoadResult::NoSettingsFile:
+    case Startup::LoadResult::NoSettingsFile:
         return 1;
-    case FormMain::LoadResult::Running:
+    case Startup::LoadResult::Running:
         break;
     }
     FormMain& form = m_parts->form;

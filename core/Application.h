@@ -12,7 +12,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs the main window's start-up, then the event loop; the exit status.
+    // Runs the start-up, then the event loop; the exit status.
     int run();
 
 private:

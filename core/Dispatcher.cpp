@@ -1,6 +1,6 @@
 #include "core/Dispatcher.h"
 
-#include "power/PowerActionNames.h"
+#include "hotkeys/HotkeySlots.h"
 
 #include <QLoggingCategory>
 
@@ -11,16 +11,6 @@
 Q_LOGGING_CATEGORY(lcDispatch, "tallowick.dispatch", QtWarningMsg)
 
 namespace {
-
-constexpr int ShowHideIndex = 0;
-constexpr int FirstPowerIndex = 1;
-constexpr int LastPowerIndex = 4;
-constexpr int EjectIndex = 5;
-constexpr int CloseTrayIndex = 6;
-constexpr int VideoCdIndex = 7;
-constexpr int VolumeUpIndex = 8;
-constexpr int VolumeDownIndex = 9;
-constexpr int FirstApplicationIndex = 10;
 
 // One statement: a failure is logged and skipped.
 template <typename Statement> void attempt(const char* what, Statement&& statement)
@@ -72,38 +62,36 @@ void Dispatcher::HotKeyPressed(int intKeyIndex)
 void Dispatcher::HotKeyPressedRepeatedly(int intKeyIndex)
 {
     qCDebug(lcDispatch) << "HotKeyPressedRepeatedly" << intKeyIndex;
-    if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex)
+    if (intKeyIndex == HotkeySlot::VolumeUp || intKeyIndex == HotkeySlot::VolumeDown)
         runAction(intKeyIndex);
 }
 
 void Dispatcher::runAction(int intKeyIndex)
 {
-    if (intKeyIndex == ShowHideIndex) {
+    using namespace HotkeySlot;
+    if (intKeyIndex == ShowHide) {
         attempt("ShowMainWindow",
             [this] { m_targets.mainWindow.ShowMainWindow(!m_targets.mainWindow.isMainWindowVisible()); });
-    } else if (intKeyIndex >= FirstPowerIndex && intKeyIndex <= LastPowerIndex) {
-        powerHotkey(intKeyIndex - FirstPowerIndex);
-    } else if (intKeyIndex >= EjectIndex && intKeyIndex <= VideoCdIndex) {
+    } else if (intKeyIndex >= FirstPower && intKeyIndex < FirstPower + PowerCount) {
+        powerHotkey(AllPowerActions.at(size_t(intKeyIndex - FirstPower)));
+    } else if (intKeyIndex >= Eject && intKeyIndex <= VideoCd) {
         cdHotkey(intKeyIndex);
-    } else if (intKeyIndex == VolumeUpIndex || intKeyIndex == VolumeDownIndex) {
-        volumeHotkey(intKeyIndex == VolumeUpIndex);
-    } else if (intKeyIndex >= FirstApplicationIndex) {
-        applicationHotkey(intKeyIndex - FirstApplicationIndex);
+    } else if (intKeyIndex == VolumeUp || intKeyIndex == VolumeDown) {
+        volumeHotkey(intKeyIndex == VolumeUp);
+    } else if (intKeyIndex >= FirstApplication) {
+        applicationHotkey(intKeyIndex - FirstApplication);
     }
 }
 
-void Dispatcher::powerHotkey(int powerActionIndex)
+void Dispatcher::powerHotkey(PowerAction action)
 {
     bool warn = false;
-    attempt("reading the warning check box", [&] { warn = m_targets.pages.shutdownWarnValue() == 1; });
+    attempt("reading the warning check box", [&] { warn = m_targets.shutdownPage.chkShutdownWarn() == 1; });
     if (!warn) {
-        attempt("DoPowerAction", [&] { m_targets.power.DoPowerAction(powerActionIndex); });
+        attempt("DoPowerAction", [&] { m_targets.power.DoPowerAction(action); });
         return;
     }
-    attempt("setting the warning's action",
-        [&] { m_targets.warning.setAction(std::string(PowerActionNames.at(size_t(powerActionIndex)))); });
-    attempt("setting the warning's hotkey flag", [this] { m_targets.warning.setHotKeyShutdown(true); });
-    attempt("loading the warning window", [this] { m_targets.warning.load(); });
+    attempt("opening the warning window", [&] { m_targets.warning.open(action, true); });
     attempt("running the event pump", [this] {
         if (m_pumpEvents)
             m_pumpEvents();
@@ -113,17 +101,17 @@ void Dispatcher::powerHotkey(int powerActionIndex)
 void Dispatcher::cdHotkey(int intKeyIndex)
 {
     bool missing = true;
-    attempt("reading the CD drive mark", [&] { missing = m_targets.pages.cdDriveMissing(); });
+    attempt("reading the CD drive mark", [&] { missing = m_targets.cdPage.cdDriveMissing(); });
     if (missing)
         return;
     switch (intKeyIndex) {
-    case EjectIndex:
+    case HotkeySlot::Eject:
         attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(true); });
-        attempt("status line", [this] { m_targets.pages.setStatus("CD tray is ejected."); });
+        attempt("status line", [this] { m_targets.status.setStatus("CD tray is ejected."); });
         break;
-    case CloseTrayIndex:
+    case HotkeySlot::CloseTray:
         attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(false); });
-        attempt("status line", [this] { m_targets.pages.setStatus("CD tray is closed."); });
+        attempt("status line", [this] { m_targets.status.setStatus("CD tray is closed."); });
         break;
     default:
         attempt("PlayVideoCD", [this] { m_targets.videoCd.PlayVideoCD(); });
@@ -134,7 +122,7 @@ void Dispatcher::cdHotkey(int intKeyIndex)
 void Dispatcher::volumeHotkey(bool up)
 {
     attempt("StepVolume", [&] {
-        const std::optional<int> step = volumeStep(m_targets.pages.volumeStepText());
+        const std::optional<int> step = volumeStep(m_targets.volumePage.txtVolume(2));
         if (step)
             m_targets.volume.StepVolume(up, *step);
         else

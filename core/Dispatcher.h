@@ -13,7 +13,7 @@ class Dispatcher
 {
 public:
     // pumpEvents lets pending window events run once (after the warning
-    // window was loaded).
+    // window was opened).
     Dispatcher(DispatchTargets targets, std::function<void()> pumpEvents);
 
     void HotKeyPressed(int intKeyIndex);
@@ -26,7 +26,7 @@ public:
 
 private:
     void runAction(int intKeyIndex);
-    void powerHotkey(int powerActionIndex);
+    void powerHotkey(PowerAction action);
     void cdHotkey(int intKeyIndex);
     void volumeHotkey(bool up);
     void applicationHotkey(int n);

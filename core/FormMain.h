@@ -1,20 +1,15 @@
 #pragma once
 
-#include "apps/AppListView.h"
-#include "cd/CdPages.h"
 #include "core/DispatchTargets.h"
-#include "core/PageRecord.h"
 #include "core/PageSwitcher.h"
 #include "settings/SettingsPages.h"
 #include "timer/TimerPageView.h"
-#include "volume/VolumeColourChoice.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class AboutPage;
 class CommandButton;
@@ -23,47 +18,33 @@ class TabButton;
 class Clock;
 class AppsPage;
 class CDPage;
-class MessageBox;
 class MiscPage;
 class Pacer;
 class ProgramIcons;
 class QLabel;
 class ScreenSize;
 class ShutdownPage;
-class SingleInstance;
 class SoundDevices;
 class StartupPage;
-class StartupSettings;
+class StatusText;
 class TimerPage;
 class TrayIcon;
 class VolumePage;
 class WindowHints;
 class ZoomAnimation;
 
-// The main window: start-up, the zoom in and out, the notification icon,
-// the eight settings pages with their tab column and the status line.
-// A hidden start builds none of the window's controls: the settings load
-// into a PageRecord, and the controls are built, taking the record over,
-// when the window is first shown or one of them is first asked for.
-class FormMain final : public QWidget,
-                       public SettingsPages,
-                       public VolumeColourChoice,
-                       public MainWindowToggle,
-                       public DispatchPages,
-                       public ApplicationList,
-                       public CdPages,
-                       public TimerPageView,
-                       public AppListView,
-                       private PageView
+// The main window: the zoom in and out, the notification icon, the eight
+// settings pages with their tab column and the status line.
+// The page values live in the page models; a hidden start builds none of
+// the window's controls, and the controls are built and bound to the
+// models when the window is first shown or one of them is first asked for.
+class FormMain final : public QWidget, public MainWindowToggle, public TimerPageView, private PageView
 {
     Q_OBJECT
 
 public:
     struct Services
     {
-        SingleInstance& instance;
-        StartupSettings& settings;
-        MessageBox& messageBox;
         TrayIcon& tray;
         const ScreenSize& screen;
         WindowHints& windowHints;
@@ -71,14 +52,10 @@ public:
         const SoundDevices& sound;
         const Clock& clock;
         ProgramIcons& icons;
+        SettingsPages pages;
+        StatusText& status;
         // Ends the program at once.
         std::function<void()> endProgram;
-    };
-
-    enum class LoadResult {
-        Running,
-        AnotherCopy,
-        NoSettingsFile,
     };
 
     static constexpr double designWidth = 6630;
@@ -88,10 +65,9 @@ public:
     explicit FormMain(Services services);
     ~FormMain() override;
 
-    // The start-up steps, in order. Anything but Running means the program
-    // must end now.
-    LoadResult Form_Load();
-    bool firstRun() const { return m_firstRun; }
+    // Sizes the window as the start-up does and makes the zoom that scales
+    // that size.
+    void prepareWindow();
 
     void ShowMainWindow(bool show) override;
     // A later start of the program asks for the window: zoom it open when
@@ -105,16 +81,13 @@ public:
     void TabButton1_Click(int index);
 
     const PageSwitcher& pages() const { return m_switcher; }
-    QString statusText() const { return QString::fromStdString(m_status); }
+    QString statusText() const;
     double savedHeight() const { return m_savedHeight; }
     int savedWidth() const { return m_savedWidth; }
 
-    // Runs once, right after the controls are built and hold the record's
-    // values: the owner connects the pages' commands there.
+    // Runs once, right after the controls are built and bound to the
+    // models: the owner connects the pages' commands there.
     void setPagesBuiltHandler(std::function<void()> handler) { m_pagesBuilt = std::move(handler); }
-    // chkAutoPlay's click handler, run whenever its value changes, whether
-    // the loader or the user ticks it.
-    void setChkAutoPlayHandler(std::function<void(bool)> handler) { m_chkAutoPlayClick = std::move(handler); }
     bool controlsBuilt() const { return m_titleBar != nullptr; }
 
     // The controls, built when first asked for.
@@ -132,67 +105,14 @@ public:
     TabButton& TabButton1(int index) { return built(m_tabs.at(size_t(index))); }
     QLabel& imgWelcome(int index) { return built(m_welcome.at(size_t(index))); }
 
-    // SettingsPages
-    int chkStartupAuto() const override;
-    void setChkStartupAuto(int value) override;
-    bool optStartupMinimizeToTray() const override;
-    void selectOptStartup(int index) override;
-    std::string txtShutdown(int index) const override;
-    void setTxtShutdown(int index, const std::string& text) override;
-    int chkShutdownWarn() const override;
-    void setChkShutdownWarn(int value) override;
-    void showCDDrive(const std::string& root) override;
-    std::string txtCDDrive(int index) const override;
-    void setTxtCDDrive(int index, const std::string& text) override;
-    int chkAutoPlay() const override;
-    void setChkAutoPlay(int value) override;
-    std::string txtVolume(int index) const override;
-    void setTxtVolume(int index, const std::string& text) override;
-    int comboColors(int index) const override;
-    void setComboColors(int index, int position) override;
-    int appCount() const override;
-    std::string appTitle(int n) const override;
-    std::string appPath(int n) const override;
-    std::string appKey(int n) const override;
-    void addApp(const std::string& title, const std::string& path, const std::string& key) override;
-    void selectApp(int n) override;
-    // AppListView, beyond what SettingsPages has
-    int selectedApp() const override;
-    void removeApp(int n) override;
-    void setAppKey(int n, const std::string& key) override;
-    std::string txtAppKey() const override;
-    void clearAppDetails() override;
-    void beep() override;
-    std::string txtTimer(int index) const override;
-    void setTxtTimer(int index, const std::string& text) override;
-    int optTimer() const override;
-    void selectOptTimer(int index) override;
-    std::string txtTimerAppPath() const override;
-    void setTxtTimerAppPath(const std::string& text) override;
-    std::string txtPlayer() const override;
-    void setTxtPlayer(const std::string& text) override;
-    bool optPlayVcdSystemPlayer() const override;
-    void selectOptPlayVcd(int index) override;
-    void setStatus(const std::string& text) override;
-
-    // What the scheduled timer sets on the Timer page (it reads the boxes
-    // and options through the accessors above)
+    // What the scheduled timer does to the Timer page's controls
     void showTimerArmed(bool armed) override;
     void startTmrTimer(int delayMs) override;
     void stopTmrTimer() override;
     void focusCmdTimer() override;
     void showTimerAppPathNormal() override;
 
-    // What the hotkey dispatcher reads and calls
     bool isMainWindowVisible() const override;
-    int shutdownWarnValue() const override { return chkShutdownWarn(); }
-    bool cdDriveMissing() const override;
-    std::string volumeStepText() const override { return txtVolume(2); }
-    bool selectApplication(int n) override;
-    std::string selectedApplicationPath() const override;
-
-    // What the CD actions read: the drive found at load
-    std::string cdDrive() const override { return m_cdDrive; }
 
 protected:
     // Query-unload: whatever closes the window ends the program.
@@ -205,39 +125,25 @@ private:
     void pageLeft(int page) override;
     void ShowTab(int page) override;
 
-    // Builds the controls once, hands them the record's values and lays
-    // them out as the load would have.
+    // Builds the controls once, binds them to the models and lays them out
+    // as the load would have.
     void buildControls();
     // The control that a member points to once the controls are built.
-    template <typename Control>
-    Control& built(Control* const& member)
+    template <typename Control> Control& built(Control* const& member)
     {
         buildControls();
         return *member;
     }
     void buildWindow();
     void buildTabColumn();
-    void takeOverRecord();
     void layOut();
-    void showCDDriveOnPage();
-    void comboApp_Click(int n);
-    void showAppDetails(int n);
-    void tmrTime_Timer();
-    void tmrWindowsRunning_Timer();
-    void showDigits(const std::string& digits, const std::vector<QLabel*>& images);
 
     Services m_services;
     PageSwitcher m_switcher { *this };
-    bool m_firstRun = false;
     double m_savedHeight = 0;
     int m_savedWidth = 0;
     std::unique_ptr<ZoomAnimation> m_zoom;
-    PageRecord m_record;
-    std::string m_status;
-    std::string m_cdDrive;
-    bool m_cdDriveKnown = false;
     std::function<void()> m_pagesBuilt;
-    std::function<void(bool)> m_chkAutoPlayClick;
 
     FormControl* m_titleBar = nullptr;
     CommandButton* m_cmdExit = nullptr;

@@ -1,6 +1,8 @@
 #include "core/PageControls.h"
 
 #include "controls/CommandButton.h"
+#include "controls/Shape.h"
+#include "controls/SkinComboBox.h"
 #include "controls/SkinLook.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace PageControls {
 
@@ -75,6 +78,27 @@ CommandButton* commandButton(
     b->setCaption(caption);
     b->Move(left, top, width, height);
     return b;
+}
+
+QComboBox* dropDownList(
+    QWidget* parent, double left, double top, double width, double height, const QColor& back)
+{
+    auto* combo = new SkinComboBox(parent, back);
+    place(combo, left, top, width, height);
+    return combo;
+}
+
+void horizontalLine(QWidget* parent, double x1, double y, double x2)
+{
+    auto* line = new Shape(parent, Shape::Kind::HorizontalLine, lineGrey);
+    place(line, x1, y, x2 - x1, Twips::perPixel);
+}
+
+void secondTicker(QTimer& timer)
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1000);
 }
 
 } // namespace PageControls

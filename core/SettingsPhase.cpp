@@ -15,7 +15,7 @@ void SettingsPhase::WriteDefaultSettings()
     WriteDefaultValues(m_file, m_autostart);
 }
 
-void SettingsPhase::LoadSettings(SettingsPages& pages)
+void SettingsPhase::LoadSettings(const SettingsPages& pages)
 {
     // Only this copy writes the file now (the single-instance claim came
     // first), so any temporary file of a save is a killed save's.

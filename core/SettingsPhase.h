@@ -11,7 +11,8 @@ class SettingsFile;
 class SettingsPhase final : public StartupSettings
 {
 public:
-    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive, Autostart& autostart)
+    SettingsPhase(
+        SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive, Autostart& autostart)
         : m_file(file)
         , m_hotkeys(hotkeys)
         , m_cdDrive(cdDrive)
@@ -21,7 +22,7 @@ public:
 
     std::string settingsPath() const override;
     void WriteDefaultSettings() override;
-    void LoadSettings(SettingsPages& pages) override;
+    void LoadSettings(const SettingsPages& pages) override;
 
 private:
     SettingsFile& m_file;

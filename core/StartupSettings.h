@@ -2,7 +2,7 @@
 
 #include <string>
 
-class SettingsPages;
+struct SettingsPages;
 
 // The settings phase of the start-up, as the main window's load runs it.
 class StartupSettings
@@ -14,7 +14,7 @@ public:
     virtual std::string settingsPath() const = 0;
     // Writes the default settings file.
     virtual void WriteDefaultSettings() = 0;
-    // Fills the pages from the settings file, registers every hotkey and
-    // switches the hotkey watcher on.
-    virtual void LoadSettings(SettingsPages& pages) = 0;
+    // Fills the page models from the settings file, registers every hotkey
+    // and switches the hotkey watcher on.
+    virtual void LoadSettings(const SettingsPages& pages) = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "controls/FormControl.h"
 #include "controls/ProgressBar.h"
-#include "power/PowerActionNames.h"
 #include "power/PowerLogging.h"
 #include "power/WarningCountdown.h"
 
@@ -21,7 +20,7 @@ ShutdownWarningWindow::~ShutdownWarningWindow()
     delete m_window;
 }
 
-void ShutdownWarningWindow::load()
+void ShutdownWarningWindow::open(PowerAction action, bool hotKeyShutdown)
 {
     if (m_window) {
         qCDebug(lcPower) << "a warning is open already; it keeps its action";
@@ -37,12 +36,10 @@ void ShutdownWarningWindow::load()
 
     window->prepareWindow();
     const WarningCountdown::Length length
-        = m_bolHotKeyShutdown ? WarningCountdown::hotkeyLength : WarningCountdown::timerLength;
+        = hotKeyShutdown ? WarningCountdown::hotkeyLength : WarningCountdown::timerLength;
     window->ProgressBar1()->setMax(length.max);
-    // Any other text keeps the index of the previous opening.
-    if (const auto index = PowerActionIndex(m_strAction))
-        m_intActionIndex = *index;
-    window->showAction(m_intActionIndex, QString::fromStdString(m_strAction));
+    m_action = action;
+    window->showAction(action);
     qCDebug(lcPower).noquote() << "warning window:" << window->FormControl1()->Caption();
 
     m_opening = true;
@@ -54,7 +51,7 @@ void ShutdownWarningWindow::load()
     }
     if (!m_bolCancelled) {
         qCDebug(lcPower) << "the countdown ran out";
-        m_power.DoPowerAction(m_intActionIndex);
+        m_power.DoPowerAction(m_action);
     } else {
         qCDebug(lcPower) << "the warning was cancelled";
     }

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "power/PowerActions.h"
 #include "power/formShutdown.h"
 
 #include <QPointer>
-
-#include <string>
 
 class Pacer;
 class ScreenSize;
 class WindowHints;
 
-// Opens the warning window and runs its countdown inside load(), so load
+// Opens the warning window and runs its countdown inside open(), so open
 // returns only when the warning is over: the action ran out and was done,
 // or the user cancelled. The pauses and event pumps of the zoom and the
-// countdown keep the rest of the program running meanwhile. A load while a
+// countdown keep the rest of the program running meanwhile. An open while a
 // warning is open does nothing; that warning keeps its own action. The
-// variables outlive each window: strAction and bolHotKeyShutdown stay as
-// the last caller set them, and the count is 5 seconds while
-// bolHotKeyShutdown is set, 15 otherwise.
+// count is 5 seconds for a hotkey, 15 for the timer.
 class ShutdownWarningWindow final : public ShutdownWarning
 {
 public:
-    ShutdownWarningWindow(
-        PowerActions& power, const ScreenSize& screen, Pacer& pacer, WindowHints& hints, WarningPictures pictures);
+    ShutdownWarningWindow(PowerActions& power, const ScreenSize& screen, Pacer& pacer, WindowHints& hints,
+        WarningPictures pictures);
     ~ShutdownWarningWindow() override;
     ShutdownWarningWindow(const ShutdownWarningWindow&) = delete;
     ShutdownWarningWindow& operator=(const ShutdownWarningWindow&) = delete;
 
-    void setAction(const std::string& strAction) override { m_strAction = strAction; }
-    void setHotKeyShutdown(bool bolHotKeyShutdown) override { m_bolHotKeyShutdown = bolHotKeyShutdown; }
-    void load() override;
+    void open(PowerAction action, bool hotKeyShutdown) override;
     // What Cancel and the close box do: an open warning ends without its
     // action and shrinks away. Nothing happens when none is open.
     void cancel();
@@ -38,7 +32,7 @@ public:
     // The window while a warning is open.
     formShutdown* window() const { return m_window; }
     bool bolCancelled() const { return m_bolCancelled; }
-    int intActionIndex() const { return m_intActionIndex; }
+    PowerAction action() const { return m_action; }
 
 private:
     void unload();
@@ -48,9 +42,7 @@ private:
     Pacer& m_pacer;
     WindowHints& m_hints;
     WarningPictures m_pictures;
-    std::string m_strAction;
-    bool m_bolHotKeyShutdown = false;
-    int m_intActionIndex = 0;
+    PowerAction m_action = PowerAction::Shutdown;
     bool m_bolCancelled = false;
     QPointer<formShutdown> m_window;
     bool m_opening = false;

@@ -3,23 +3,21 @@
 #include "platform/PowerService.h"
 #include "power/PowerLogging.h"
 
-void SystemPower::DoPowerAction(int powerActionIndex)
+void SystemPower::DoPowerAction(PowerAction action)
 {
-    qCDebug(lcPower) << "DoPowerAction" << powerActionIndex;
-    switch (powerActionIndex) {
-    case 0:
+    qCDebug(lcPower) << "DoPowerAction" << int(action);
+    switch (action) {
+    case PowerAction::Shutdown:
         m_service.powerOff();
         break;
-    case 1:
+    case PowerAction::Reboot:
         m_service.reboot();
         break;
-    case 2:
+    case PowerAction::Logoff:
         m_service.terminateOwnSession();
         break;
-    case 3:
+    case PowerAction::Standby:
         m_service.suspend();
-        break;
-    default:
         break;
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "power/PowerActions.h"
 
 class PowerService;
 
-// DoPowerAction: 0 shuts the computer down, 1 restarts it, 2 ends the
-// user's session, 3 suspends it; any other index does nothing. The request
+// DoPowerAction shuts the computer down, restarts it, ends the user's
+// session or suspends it; a value outside the four does nothing. The request
 // goes to the system's power service, which answers later; nothing is
 // shown either way.
 class SystemPower final : public PowerActions
@@ -18,7 +18,7 @@ public:
     SystemPower(const SystemPower&) = delete;
     SystemPower& operator=(const SystemPower&) = delete;
 
-    void DoPowerAction(int powerActionIndex) override;
+    void DoPowerAction(PowerAction action) override;
 
 private:
     PowerService& m_service;

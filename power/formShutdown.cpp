@@ -76,9 +76,11 @@ void formShutdown::prepareWindow()
     m_zoom->setAfterResize([this] { m_formControl->setWidth(Twips::fromPixels(width())); });
 }
 
-void formShutdown::showAction(int intActionIndex, const QString& strAction)
+void formShutdown::showAction(PowerAction action)
 {
-    m_imgShutdown->setPixmap(m_pictures.actionIcon(intActionIndex));
+    const std::string_view name = PowerActionName(action);
+    const QString strAction = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    m_imgShutdown->setPixmap(m_pictures.actionIcon(int(action)));
     m_cmdCancel->setCaption(QStringLiteral("Cancel ") + strAction);
     m_formControl->setCaption(strAction + QStringLiteral("  Warning ..."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "power/PowerAction.h"
 #include "power/WarningCountdown.h"
 
 #include <QPixmap>
@@ -23,7 +24,7 @@ class ZoomAnimation;
 struct WarningPictures
 {
     // imgShutdown(index) of the Shutdown page, the action's icon.
-    std::function<QPixmap(int powerActionIndex)> actionIcon;
+    std::function<QPixmap(int powerActionIndex)> actionIcon; // in the order of PowerAction
     // imgNumber(digit) of the Timer page, the dotted digits.
     std::function<QPixmap(int digit)> digit;
 };
@@ -50,7 +51,7 @@ public:
     void prepareWindow();
     // The action's icon, "Cancel <action>" on the button, "<action>  Warning
     // ..." in the title bar.
-    void showAction(int intActionIndex, const QString& strAction);
+    void showAction(PowerAction action);
     // ZoomWarningWindow(true) and (false); stopZoom ends a running zoom
     // after its present step, from inside its event pump.
     void zoomOpen();

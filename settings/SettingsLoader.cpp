@@ -1,6 +1,7 @@
 #include "settings/SettingsLoader.h"
 
 #include "apps/ProgramTitle.h"
+#include "hotkeys/HotkeySlots.h"
 #include "hotkeys/HotkeyTable.h"
 #include "hotkeys/HotkeyText.h"
 #include "platform/Autostart.h"
@@ -103,7 +104,7 @@ private:
     bool m_fileReadable;
 };
 
-void LoadApplications(const LayoutReader& reader, SettingsPages& pages, HotkeyTable& hotkeys)
+void LoadApplications(const LayoutReader& reader, AppListModel& apps, HotkeyTable& hotkeys)
 {
     // Every field is cleared for each value, so a short value never takes
     // fields of the application before it. The values are read whole: a
@@ -113,7 +114,7 @@ void LoadApplications(const LayoutReader& reader, SettingsPages& pages, HotkeyTa
             = SplitAppValue(reader.wholeText(Section::App, static_cast<int16_t>(n)));
         if (fields[0].empty())
             return;
-        pages.addApp(fields[0], fields[1], fields[2]);
+        apps.addApp(fields[0], fields[1], fields[2]);
         RegisterHotkeyText(hotkeys, fields[2]);
     }
 }
@@ -125,55 +126,56 @@ std::string Characters(const std::string& text, size_t first, size_t count)
 
 } // namespace
 
-void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
+void LoadSettings(const SettingsFile& file, const SettingsPages& pages, HotkeyTable& hotkeys,
     const CDDriveFinder& cdDrive, Autostart& autostart)
 {
     const bool readable = file.CheckReadable();
     const LayoutReader reader(file, readable);
 
-    pages.setChkStartupAuto(reader.value(Section::Startup, 0));
-    pages.selectOptStartup(reader.value(Section::Startup, 1) ? 0 : 1);
+    pages.startup.setChkStartupAuto(reader.value(Section::Startup, 0));
+    pages.startup.selectOptStartup(reader.value(Section::Startup, 1) ? 0 : 1);
+    // Registered in the order of the hotkey slots.
     hotkeys.AddKeys(false, false, false, true, "Q");
     // Defaults standing in for an unreadable file say nothing about the
     // user's choice, so the start at login stays as it is.
     if (readable)
-        autostart.SetRunAtStartup(pages.chkStartupAuto() == 1);
+        autostart.SetRunAtStartup(pages.startup.chkStartupAuto() == 1);
 
-    for (int16_t i = 0; i <= 3; ++i) {
+    for (int16_t i = 0; i < HotkeySlot::PowerCount; ++i) {
         const std::string hotkey = reader.text(Section::Shutdown, i);
-        pages.setTxtShutdown(i, hotkey);
+        pages.shutdown.setTxtShutdown(i, hotkey);
         RegisterHotkeyText(hotkeys, hotkey);
     }
-    pages.setChkShutdownWarn(reader.value(Section::Shutdown, 4));
+    pages.shutdown.setChkShutdownWarn(reader.value(Section::Shutdown, 4));
 
     const std::optional<CDDrive> drive = cdDrive.FindCDDrive();
-    pages.showCDDrive(drive ? drive->device : std::string());
-    for (int16_t i = 0; i <= 2; ++i) {
-        pages.setTxtCDDrive(i, reader.text(Section::CD, i));
-        RegisterHotkeyText(hotkeys, pages.txtCDDrive(i));
+    pages.cd.showCDDrive(drive ? drive->device : std::string());
+    for (int16_t i = 0; i < HotkeySlot::CdCount; ++i) {
+        pages.cd.setTxtCDDrive(i, reader.text(Section::CD, i));
+        RegisterHotkeyText(hotkeys, pages.cd.txtCDDrive(i));
     }
-    pages.setChkAutoPlay(reader.value(Section::CD, 3));
+    pages.cd.setChkAutoPlay(reader.value(Section::CD, 3));
 
     for (int16_t i = 0; i <= 2; ++i) {
-        pages.setTxtVolume(i, reader.text(Section::VolumeControl, i));
-        if (i < 2)
-            RegisterHotkeyText(hotkeys, pages.txtVolume(i));
+        pages.volume.setTxtVolume(i, reader.text(Section::VolumeControl, i));
+        if (i < HotkeySlot::VolumeCount)
+            RegisterHotkeyText(hotkeys, pages.volume.txtVolume(i));
     }
-    pages.setComboColors(0, reader.value(Section::VolumeControl, 3));
-    pages.setComboColors(1, reader.value(Section::VolumeControl, 4));
+    pages.volume.setComboColors(0, reader.value(Section::VolumeControl, 3));
+    pages.volume.setComboColors(1, reader.value(Section::VolumeControl, 4));
 
-    LoadApplications(reader, pages, hotkeys);
+    LoadApplications(reader, pages.apps, hotkeys);
 
     const std::string time = reader.text(Section::Timer, 0);
     for (int i = 0; i <= 2; ++i)
-        pages.setTxtTimer(i, Characters(time, 2 * size_t(i), 2));
-    pages.selectOptTimer(reader.value(Section::Timer, 1));
-    pages.setTxtTimerAppPath(reader.text(Section::Timer, 2));
+        pages.timer.setTxtTimer(i, Characters(time, 2 * size_t(i), 2));
+    pages.timer.selectOptTimer(reader.value(Section::Timer, 1));
+    pages.timer.setTxtTimerAppPath(reader.text(Section::Timer, 2));
 
     // The player path comes before the player choice: choosing "Other"
     // draws the icon of the path already in the box.
-    pages.setTxtPlayer(reader.text(Section::Misc, 1));
-    pages.selectOptPlayVcd(reader.value(Section::Misc, 0) ? 0 : 1);
+    pages.cd.setTxtPlayer(reader.text(Section::Misc, 1));
+    pages.cd.selectOptPlayVcd(reader.value(Section::Misc, 0) ? 0 : 1);
 
     hotkeys.setEnable(true);
 }

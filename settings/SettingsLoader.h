@@ -9,7 +9,7 @@ class Autostart;
 class CDDriveFinder;
 class HotkeyTable;
 class SettingsFile;
-class SettingsPages;
+struct SettingsPages;
 
 // Takes an App value apart: each comma stores the text since the previous
 // comma into the next field. Text after the last comma is dropped, fields
@@ -25,7 +25,7 @@ void SplitCommaList(std::string_view text, std::span<std::string> fields);
 // its last character. When no split fits those, SplitCommaList decides.
 std::array<std::string, 3> SplitAppValue(std::string_view value);
 
-// Fills every page control from the settings file, registers every hotkey
+// Fills every page model from the settings file, registers every hotkey
 // in hotkey-index order (Win + Q, Shutdown 0-3, CD 0-2, VolumeControl 0-1,
 // then the applications), brings the start at login in line with the
 // Startup page, and switches the watcher on last. A fixed key that is
@@ -33,5 +33,5 @@ std::array<std::string, 3> SplitAppValue(std::string_view value);
 // A file that exists but cannot be read is reported (SettingsFile::
 // CheckReadable) and the defaults are loaded in its place, without
 // applications and without touching the start at login.
-void LoadSettings(const SettingsFile& file, SettingsPages& pages, HotkeyTable& hotkeys,
+void LoadSettings(const SettingsFile& file, const SettingsPages& pages, HotkeyTable& hotkeys,
     const CDDriveFinder& cdDrive, Autostart& autostart);

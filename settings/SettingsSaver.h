@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsPages.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,16 +9,15 @@
 class Autostart;
 class MessageBox;
 class SettingsFile;
-class SettingsPages;
 
-// Writes each page's section of the settings file from its controls, and
+// Writes each page's section of the settings file from its model, and
 // the logic of the pages' save buttons. Each Save* procedure returns false
 // when the file could not be written (the file has shown its message); a
 // button then leaves the status line alone instead of reporting success.
 class SettingsSaver
 {
 public:
-    SettingsSaver(SettingsFile& file, SettingsPages& pages, Autostart& autostart, MessageBox& messageBox)
+    SettingsSaver(SettingsFile& file, SettingsPages pages, Autostart& autostart, MessageBox& messageBox)
         : m_file(file)
         , m_pages(pages)
         , m_autostart(autostart)
@@ -51,7 +52,7 @@ private:
     bool SaveSection(std::string_view section, const std::vector<std::string>& texts);
 
     SettingsFile& m_file;
-    SettingsPages& m_pages;
+    SettingsPages m_pages;
     Autostart& m_autostart;
     MessageBox& m_messageBox;
 };

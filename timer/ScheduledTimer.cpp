@@ -1,13 +1,15 @@
 #include "timer/ScheduledTimer.h"
 
 #include "apps/PickFile.h"
+#include "apps/ProgramStarter.h"
 #include "apps/ProgramTitle.h"
-#include "core/DispatchTargets.h"
+#include "controls/StatusLine.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "power/PowerActionNames.h"
+#include "power/PowerActions.h"
 #include "timer/ClockDisplays.h"
 #include "timer/TimerLogging.h"
+#include "timer/TimerModel.h"
 #include "timer/TimerPageView.h"
 
 #include <exception>
@@ -53,20 +55,20 @@ void ScheduledTimer::cmdTimer_Click()
 
 void ScheduledTimer::arm()
 {
-    TimerPageView& page = m_services.page;
+    TimerModel& values = m_services.values;
     for (int i = 0; i < 3; ++i) {
-        const std::string text = page.txtTimer(i);
+        const std::string text = values.txtTimer(i);
         if (text.size() == 1)
-            page.setTxtTimer(i, "0" + text);
+            values.setTxtTimer(i, "0" + text);
     }
-    const auto time = TimeFromBoxes(page.txtTimer(0), page.txtTimer(1), page.txtTimer(2));
+    const auto time = TimeFromBoxes(values.txtTimer(0), values.txtTimer(1), values.txtTimer(2));
     if (!time) {
-        page.setStatus("Invalid timer time, please try again.");
+        m_services.status.setStatus("Invalid timer time, please try again.");
         return;
     }
     m_services.SaveTimerSettings();
-    page.showTimerArmed(true);
-    page.setStatus("Timer is enabled");
+    m_services.page.showTimerArmed(true);
+    m_services.status.setStatus("Timer is enabled");
     m_armed = true;
     m_setTime = *time;
     m_lastCheck = m_services.clock.currentDateTime();
@@ -79,7 +81,7 @@ void ScheduledTimer::disarm()
     m_armed = false;
     m_services.page.stopTmrTimer();
     m_services.page.showTimerArmed(false);
-    m_services.page.setStatus("Timer is disabled");
+    m_services.status.setStatus("Timer is disabled");
 }
 
 void ScheduledTimer::tmrTimer_Timer()
@@ -114,21 +116,18 @@ void ScheduledTimer::scheduleTick(const QDateTime& now)
 
 void ScheduledTimer::fire()
 {
-    const int option = m_services.page.optTimer();
+    const int option = m_services.values.optTimer();
     qCDebug(lcTimer) << "fires option" << option;
     try {
         if (option == optShutdown || option == optReboot) {
-            ShutdownWarning& warning = m_services.warning;
-            // The timer's two power options are the first two power actions.
-            warning.setAction(std::string(PowerActionNames[option == optShutdown ? 0 : 1]));
-            warning.setHotKeyShutdown(false);
-            warning.load();
+            m_services.warning.open(
+                option == optShutdown ? PowerAction::Shutdown : PowerAction::Reboot, false);
         } else if (option == optOpenApplication) {
-            const std::string path = m_services.page.txtTimerAppPath();
+            const std::string path = m_services.values.txtTimerAppPath();
             if (!FileExists(path))
                 return;
             m_services.programs.startProgram(path);
-            m_services.page.setStatus(ProgramTitleFromPath(path) + " is opened");
+            m_services.status.setStatus(ProgramTitleFromPath(path) + " is opened");
         }
     } catch (const std::exception& error) {
         qCWarning(lcTimer) << "the timer's action failed:" << error.what();
@@ -143,5 +142,5 @@ void ScheduledTimer::txtTimerAppPath_FocusGained()
     const std::string path = PickFile(m_services.files, true);
     m_services.page.showTimerAppPathNormal();
     if (!path.empty())
-        m_services.page.setTxtTimerAppPath(path);
+        m_services.values.setTxtTimerAppPath(path);
 }

@@ -11,6 +11,8 @@ class Clock;
 class FileChooser;
 class ProgramStarter;
 class ShutdownWarning;
+class StatusLine;
+class TimerModel;
 class TimerPageView;
 
 // The Timer page's scheduled timer: cmdTimer arms it for the time of day in
@@ -23,12 +25,14 @@ class ScheduledTimer
 public:
     struct Services
     {
+        TimerModel& values;
         TimerPageView& page;
+        StatusLine& status;
         const Clock& clock;
         ShutdownWarning& warning;
         ProgramStarter& programs;
         FileChooser& files;
-        // Writes the Timer section of the settings file from the page.
+        // Writes the Timer section of the settings file from the model.
         std::function<void()> SaveTimerSettings;
     };
 

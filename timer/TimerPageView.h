@@ -1,22 +1,11 @@
 #pragma once
 
-#include <string>
-
-// The Timer page as the scheduled timer sees it: the time boxes, the option
-// buttons, the application path, the enable button, the page's tmrTimer and
-// the status line.
+// What the scheduled timer does to the Timer page's controls; the values
+// it reads and writes are in the TimerModel.
 class TimerPageView
 {
 public:
     virtual ~TimerPageView() = default;
-
-    // txtTimer(0) to txtTimer(2): hours, minutes, seconds.
-    virtual std::string txtTimer(int index) const = 0;
-    virtual void setTxtTimer(int index, const std::string& text) = 0;
-    // The first selected of optTimer(0) to optTimer(2), -1 when none is.
-    virtual int optTimer() const = 0;
-    virtual std::string txtTimerAppPath() const = 0;
-    virtual void setTxtTimerAppPath(const std::string& text) = 0;
 
     // Armed: the three time boxes and txtTimerAppPath disabled, cmdTimer
     // reading "Disable Timer". Disarmed: the boxes enabled, "Enable Timer".
@@ -28,7 +17,4 @@ public:
     // and afterwards the box gets its normal look back.
     virtual void focusCmdTimer() = 0;
     virtual void showTimerAppPathNormal() = 0;
-
-    // The status line lblStatus.
-    virtual void setStatus(const std::string& text) = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "volume/VolumeActions.h"
 
 #include <cstdint>
 

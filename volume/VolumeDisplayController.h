@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "volume/VolumeActions.h"
 
 #include <QTimer>
 
@@ -19,8 +19,8 @@ class VolumeDisplayController final : public VolumeDisplay
 public:
     static constexpr int hideAfterMs = 1300;
 
-    VolumeDisplayController(
-        VolumeControl& volume, const VolumeColourChoice& colours, const PointerScreen& screen, WindowHints& hints);
+    VolumeDisplayController(VolumeControl& volume, const VolumeColourChoice& colours,
+        const PointerScreen& screen, WindowHints& hints);
     ~VolumeDisplayController() override;
     VolumeDisplayController(const VolumeDisplayController&) = delete;
     VolumeDisplayController& operator=(const VolumeDisplayController&) = delete;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "FakeAppRowsFixture.h"
+#include "AppRowsFixture.h"
 
-#include "apps/AppListView.h"
+#include "apps/AppListModel.h"
 #include "hotkeys/HotkeyPrompt.h"
 #include "hotkeys/HotkeyTable.h"
+#include "tests/controls/RecordingStatusFixture.h"
 
 #include <array>
 #include <deque>
@@ -12,42 +13,21 @@
 #include <string>
 #include <vector>
 
-// The App Shortcuts page as plain lists: entry n is { title, path, key }.
-class FakeAppListView final : public FakeAppRows<AppListView>
+// The App Shortcuts page's list model with a recording status line and a
+// beep that counts.
+struct AppListPage
 {
-public:
-    void selectApp(int n) override
+    std::vector<std::array<std::string, 3>> apps() const { return AppRows(list); }
+    // The key and path boxes show the selected entry.
+    std::string keyBox() const { return list.txtAppKey(); }
+    std::string pathBox() const { return list.appPath(list.selectedApp()); }
+    std::function<void()> beep()
     {
-        selected = n;
-        keyBox = appKey(n);
-        pathBox = appPath(n);
-        status = appTitle(n);
+        return [this] { ++beeps; };
     }
-    int selectedApp() const override { return selected; }
-    void removeApp(int n) override
-    {
-        apps.erase(apps.begin() + n);
-        selected = -1;
-    }
-    void setAppKey(int n, const std::string& key) override
-    {
-        apps.at(size_t(n))[2] = key;
-        if (n == selected)
-            keyBox = key;
-    }
-    std::string txtAppKey() const override { return keyBox; }
-    void clearAppDetails() override
-    {
-        keyBox.clear();
-        pathBox.clear();
-    }
-    void setStatus(const std::string& text) override { status = text; }
-    void beep() override { ++beeps; }
 
-    int selected = -1;
-    std::string keyBox;
-    std::string pathBox;
-    std::string status;
+    RecordingStatus status;
+    AppListModel list { status };
     int beeps = 0;
 };
 
@@ -58,13 +38,14 @@ public:
     void AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::string& sChar) override
     {
         std::string text;
-        for (auto [on, word] : { std::pair { bCtrl, "Ctrl" }, { bAlt, "Alt" }, { bShift, "Shift" }, { bWin, "Win" } })
+        for (auto [on, word] :
+            { std::pair { bCtrl, "Ctrl" }, { bAlt, "Alt" }, { bShift, "Shift" }, { bWin, "Win" } })
             if (on)
                 text += std::string(word) + " + ";
         entries.push_back(text + sChar);
     }
     void RemoveKey(int intKeyIndex) override { entries.erase(entries.begin() + (intKeyIndex - 1)); }
-    void setEnable(bool) override {}
+    void setEnable(bool) override { }
 
     std::vector<std::string> entries;
 };

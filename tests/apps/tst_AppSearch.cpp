@@ -20,16 +20,17 @@ class tst_AppSearch : public QObject
 private slots:
     void init()
     {
-        m_view = std::make_unique<FakeAppListView>();
+        m_view = std::make_unique<AppListPage>();
         m_hotkeys = std::make_unique<TextHotkeyTable>();
         m_hotkeys->entries.assign(10, "fixed");
         m_walker = std::make_unique<FakeFileWalker>();
         m_saves = 0;
-        m_editor = std::make_unique<AppListEditor>(*m_view, *m_hotkeys, m_prompt, m_files, [this] {
-            ++m_saves;
-            return true;
-        });
-        m_search = std::make_unique<AppSearch>(*m_walker, *m_editor, *m_view);
+        m_editor = std::make_unique<AppListEditor>(
+            m_view->list, m_view->status, m_view->beep(), *m_hotkeys, m_prompt, m_files, [this] {
+                ++m_saves;
+                return true;
+            });
+        m_search = std::make_unique<AppSearch>(*m_walker, *m_editor, m_view->status);
     }
     void cleanup()
     {
@@ -42,36 +43,40 @@ private slots:
     // added in the order found once it ends.
     void walkRunsBesideTheEventLoop()
     {
-        m_view->addApp("Notepad", "/mine/notepad.exe", "Win + N");
+        m_view->list.addApp("Notepad", "/mine/notepad.exe", "Win + N");
         m_walker->addRoot("/", { { "/w/NOTEPAD.EXE", "/w/Msdev.exe" }, 40 });
         m_walker->addRoot("/home", { { "/home/x/winamp.exe", "/home/y/msdev.exe" }, 2 });
         m_walker->hold();
 
         m_search->cmdAppSearch_Click();
-        QCOMPARE(QString::fromStdString(m_view->status), WaitText);
+        QCOMPARE(QString::fromStdString(m_view->status.text), WaitText);
         QVERIFY(m_search->running());
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(m_view->status).startsWith(WaitText + " "), 10000);
-        QVERIFY(QString::fromStdString(m_view->status).endsWith(" folders"));
-        const int shown = QString::fromStdString(m_view->status).section(' ', -2, -2).toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromStdString(m_view->status.text).startsWith(WaitText + " "), 10000);
+        QVERIFY(QString::fromStdString(m_view->status.text).endsWith(" folders"));
+        const int shown = QString::fromStdString(m_view->status.text).section(' ', -2, -2).toInt();
         QVERIFY(shown >= 40);
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(m_view->status).section(' ', -2, -2).toInt() > shown, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromStdString(m_view->status.text).section(' ', -2, -2).toInt() > shown, 10000);
 
         m_search->cmdAppSearch_Click(); // ignored while the first runs
         m_walker->release();
         QTRY_VERIFY_WITH_TIMEOUT(!m_search->running(), 20000);
-        QCOMPARE(QString::fromStdString(m_view->status), QStringLiteral("Search complete, 2 items are added."));
-        QCOMPARE(int(m_view->apps.size()), 3);
-        QCOMPARE(QString::fromStdString(m_view->apps[1][1]), QStringLiteral("/w/Msdev.exe"));
-        QCOMPARE(QString::fromStdString(m_view->apps[1][2]), QStringLiteral("Ctrl + Alt + L"));
-        QCOMPARE(QString::fromStdString(m_view->apps[2][1]), QStringLiteral("/home/x/winamp.exe"));
+        QCOMPARE(QString::fromStdString(m_view->status.text),
+            QStringLiteral("Search complete, 2 items are added."));
+        QCOMPARE(int(m_view->apps().size()), 3);
+        QCOMPARE(QString::fromStdString(m_view->apps()[1][1]), QStringLiteral("/w/Msdev.exe"));
+        QCOMPARE(QString::fromStdString(m_view->apps()[1][2]), QStringLiteral("Ctrl + Alt + L"));
+        QCOMPARE(QString::fromStdString(m_view->apps()[2][1]), QStringLiteral("/home/x/winamp.exe"));
         QCOMPARE(int(m_hotkeys->entries.size()), 12);
         QCOMPARE(m_saves, 1);
 
         // A later search finds nothing new and says so.
         m_search->cmdAppSearch_Click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_search->running(), 20000);
-        QCOMPARE(QString::fromStdString(m_view->status), QStringLiteral("Search complete, 0 items are added."));
-        QCOMPARE(int(m_view->apps.size()), 3);
+        QCOMPARE(QString::fromStdString(m_view->status.text),
+            QStringLiteral("Search complete, 0 items are added."));
+        QCOMPARE(int(m_view->apps().size()), 3);
         QCOMPARE(m_saves, 2);
     }
 
@@ -84,12 +89,12 @@ private slots:
         QTest::qWait(50);
         m_search.reset();
         QCoreApplication::processEvents();
-        QVERIFY(m_view->apps.empty());
+        QVERIFY(m_view->apps().empty());
         QCOMPARE(m_saves, 0);
     }
 
 private:
-    std::unique_ptr<FakeAppListView> m_view;
+    std::unique_ptr<AppListPage> m_view;
     std::unique_ptr<TextHotkeyTable> m_hotkeys;
     ScriptedHotkeyPrompt m_prompt;
     FakeFileChooser m_files;

@@ -26,7 +26,7 @@ TEST_F(AutoPlayTest, TickedWithADiscInPlaysAtTheFirstCheck)
     rig.insert(twoTracks, 650'000'000);
 
     rig.autoPlay.chkAutoPlay_Click(true);
-    EXPECT_EQ(rig.pages.statuses, (Tracks { "Auto play VCD is activated." }));
+    EXPECT_EQ(rig.status.texts, (Tracks { "Auto play VCD is activated." }));
     EXPECT_TRUE(rig.watch.isWatching());
     // The settings load ticks the box before it loads the player choice:
     // the first check waits for the watch's first report.
@@ -114,7 +114,7 @@ TEST_F(AutoPlayTest, ClearedStopsWatchingAndTickingAgainKeepsTheDiscSeen)
     tickWithFirstCheck();
     rig.autoPlay.chkAutoPlay_Click(false);
     EXPECT_FALSE(rig.watch.isWatching());
-    EXPECT_EQ(rig.pages.statuses.back(), "Auto play VCD is deactivated.");
+    EXPECT_EQ(rig.status.texts.back(), "Auto play VCD is deactivated.");
     rig.insert(rig.scratch.disc("other", { "MPEGAV/AVSEQ01.DAT" }), 700'000'000);
     rig.watch.fire();
     EXPECT_EQ(rig.launcher.starts().size(), 1u);
@@ -122,19 +122,19 @@ TEST_F(AutoPlayTest, ClearedStopsWatchingAndTickingAgainKeepsTheDiscSeen)
     rig.insert(twoTracks, 650'000'000);
     tickWithFirstCheck();
     EXPECT_EQ(rig.launcher.starts().size(), 1u);
-    EXPECT_EQ(rig.pages.statuses,
+    EXPECT_EQ(rig.status.texts,
         (Tracks {
             "Auto play VCD is activated.", "Auto play VCD is deactivated.", "Auto play VCD is activated." }));
 }
 
 TEST_F(AutoPlayTest, WithoutADriveOnlyTheStatusChanges)
 {
-    rig.pages.drive.clear();
+    rig.pages.showCDDrive("");
     rig.insert(twoTracks, 650'000'000);
 
     tickWithFirstCheck();
 
-    EXPECT_EQ(rig.pages.statuses, (Tracks { "Auto play VCD is activated." }));
+    EXPECT_EQ(rig.status.texts, (Tracks { "Auto play VCD is activated." }));
     EXPECT_EQ(rig.watch.starts(), 0);
     EXPECT_EQ(rig.autoPlay.DiskCapacity(), 0u);
     EXPECT_TRUE(rig.launcher.starts().empty());

@@ -14,7 +14,8 @@ constexpr auto patience = 30s;
 
 struct CDTrayTest : ::testing::Test
 {
-    FakeCdPages pages;
+    CdPageModel pages;
+    RecordingStatus status;
     FakeCDDevice device;
     CDTray tray { pages, device };
 };
@@ -30,7 +31,7 @@ TEST_F(CDTrayTest, ASlowDriveDoesNotHoldUpTheCaller)
     EXPECT_EQ(device.waitForTrayMoves(1, patience), (Moves { "/dev/sr0 open" }));
     tray.SetCDDoor(false);
     EXPECT_EQ(device.waitForTrayMoves(2, patience), (Moves { "/dev/sr0 open", "/dev/sr0 close" }));
-    EXPECT_TRUE(pages.statuses.empty());
+    EXPECT_TRUE(status.texts.empty());
 }
 
 TEST_F(CDTrayTest, WhileTheDriveIsBusyTheLastPressWins)
@@ -52,12 +53,12 @@ TEST_F(CDTrayTest, AFailingDriveIsNotReported)
     device.setTrayWorks(false);
     tray.SetCDDoor(true);
     EXPECT_EQ(device.waitForTrayMoves(1, patience), (Moves { "/dev/sr0 open" }));
-    EXPECT_TRUE(pages.statuses.empty());
+    EXPECT_TRUE(status.texts.empty());
 }
 
 TEST_F(CDTrayTest, WithoutADriveNothingIsSent)
 {
-    pages.drive.clear();
+    pages.showCDDrive("");
     tray.SetCDDoor(true);
     EXPECT_FALSE(device.waitUntilHeld(100ms));
     EXPECT_TRUE(device.trayMoves().empty());

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "cd/AutoPlay.h"
-#include "cd/CdPages.h"
+#include "cd/CdModel.h"
 #include "cd/MediaPlayerFinder.h"
 #include "cd/VideoCdPlayback.h"
 #include "platform/fake/FakeCDDevice.h"
 #include "platform/fake/FakeDiscChangeWatch.h"
 #include "platform/fake/FakeProcessLauncher.h"
+#include "tests/controls/RecordingStatusFixture.h"
 
 #include <QTemporaryDir>
 
@@ -15,18 +16,15 @@
 #include <string>
 #include <vector>
 
-// The pages as plain values; every status text is kept in order.
-struct FakeCdPages final : CdPages
+// The page model with the drive /dev/sr0 found and the system's player
+// chosen.
+struct CdPageModel : CdModel
 {
-    std::string cdDrive() const override { return drive; }
-    bool optPlayVcdSystemPlayer() const override { return systemPlayer; }
-    std::string txtPlayer() const override { return player; }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-
-    std::string drive = "/dev/sr0";
-    bool systemPlayer = true;
-    std::string player = "Click here to select player";
-    std::vector<std::string> statuses;
+    CdPageModel()
+    {
+        showCDDrive("/dev/sr0");
+        selectOptPlayVcd(0);
+    }
 };
 
 // A temporary directory that stands for mounted discs and for a directory
@@ -76,13 +74,14 @@ struct CdRig
     static constexpr const char* drive = "/dev/sr0";
 
     CdScratch scratch;
-    FakeCdPages pages;
+    CdPageModel pages;
+    RecordingStatus status;
     FakeCDDevice device;
     FakeDiscChangeWatch watch;
     FakeProcessLauncher launcher;
     MediaPlayerFinder players { { scratch.path("bin") } };
     VideoCdPlayback videoCd { pages, device, players, launcher };
-    AutoPlay autoPlay { pages, device, watch, videoCd };
+    AutoPlay autoPlay { pages, status, device, watch, videoCd };
 
     std::string installPlayer(const std::string& name = "mpv") { return scratch.program("bin/" + name); }
     // Puts a disc of that size into the drive, mounted at its root.

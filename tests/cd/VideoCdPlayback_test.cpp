@@ -26,7 +26,7 @@ TEST_F(VideoCdPlaybackTest, EachPressPlaysTheNextTrackAndWrapsToTheFirst)
     for (const FakeProcessLauncher::Start& start : rig.launcher.starts())
         EXPECT_EQ(start.program, player);
     EXPECT_EQ(rig.videoCd.intNextTrack(), 1);
-    EXPECT_TRUE(rig.pages.statuses.empty());
+    EXPECT_TRUE(rig.status.texts.empty());
 }
 
 TEST_F(VideoCdPlaybackTest, NoSystemPlayerStartsNothingAndTheNextPressBeginsAgain)
@@ -42,7 +42,7 @@ TEST_F(VideoCdPlaybackTest, NoSystemPlayerStartsNothingAndTheNextPressBeginsAgai
     rig.videoCd.PlayVideoCD();
     EXPECT_EQ(rig.played(), (Tracks { track("AVSEQ01.DAT"), track("AVSEQ01.DAT") }));
     EXPECT_EQ(rig.launcher.starts().back().program, rig.scratch.path("bin/vlc"));
-    EXPECT_TRUE(rig.pages.statuses.empty());
+    EXPECT_TRUE(rig.status.texts.empty());
 }
 
 TEST_F(VideoCdPlaybackTest, AFailedStartBeginsAgainAtTheFirstTrack)
@@ -55,7 +55,7 @@ TEST_F(VideoCdPlaybackTest, AFailedStartBeginsAgainAtTheFirstTrack)
     rig.launcher.setFails(false);
     rig.videoCd.PlayVideoCD();
     EXPECT_EQ(rig.played(), (Tracks { track("AVSEQ01.DAT"), track("AVSEQ02.DAT"), track("AVSEQ01.DAT") }));
-    EXPECT_TRUE(rig.pages.statuses.empty());
+    EXPECT_TRUE(rig.status.texts.empty());
 }
 
 TEST_F(VideoCdPlaybackTest, OtherPlayerAndTrackPathArriveAsOneArgumentEach)
@@ -64,8 +64,8 @@ TEST_F(VideoCdPlaybackTest, OtherPlayerAndTrackPathArriveAsOneArgumentEach)
     const std::string otherPlayer = rig.scratch.program("players " + odd + "/my player");
     const std::string oddDisc = rig.scratch.disc("disc " + odd, { "MPEGAV/AVSEQ 01; $(rm -rf x).DAT" });
     rig.insert(oddDisc, 2000);
-    rig.pages.systemPlayer = false;
-    rig.pages.player = otherPlayer;
+    rig.pages.selectOptPlayVcd(1);
+    rig.pages.setTxtPlayer(otherPlayer);
 
     rig.videoCd.PlayVideoCD();
 
@@ -77,11 +77,11 @@ TEST_F(VideoCdPlaybackTest, OtherPlayerAndTrackPathArriveAsOneArgumentEach)
 
 TEST_F(VideoCdPlaybackTest, OtherPlayerNotChosenYetFailsQuietly)
 {
-    rig.pages.systemPlayer = false;
+    rig.pages.selectOptPlayVcd(1);
     rig.launcher.setFails(true);
     rig.videoCd.PlayVideoCD();
     EXPECT_EQ(rig.videoCd.intNextTrack(), 0);
-    EXPECT_TRUE(rig.pages.statuses.empty());
+    EXPECT_TRUE(rig.status.texts.empty());
 }
 
 struct NothingToPlayCase
@@ -108,7 +108,7 @@ TEST_P(NothingToPlayTest, StartsNoPlayer)
 
     EXPECT_EQ(rig.launcher.starts().size(), 1u);
     EXPECT_EQ(rig.videoCd.intNextTrack(), GetParam().nextTrackAfter);
-    EXPECT_TRUE(rig.pages.statuses.empty());
+    EXPECT_TRUE(rig.status.texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, NothingToPlayTest,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Discs, NothingToPlayTest,
             "EmptyMpegav", [](CdRig& rig) { rig.insert(rig.scratch.disc("empty", { "MPEGAV/" }), 5); }, 1 },
         NothingToPlayCase { "DiscNotMounted", [](CdRig& rig) { rig.insert("", 5); }, 1 },
         NothingToPlayCase { "NoDisc", [](CdRig& rig) { rig.device.remove(CdRig::drive); }, 1 },
-        NothingToPlayCase { "NoDrive", [](CdRig& rig) { rig.pages.drive.clear(); }, 1 },
+        NothingToPlayCase { "NoDrive", [](CdRig& rig) { rig.pages.showCDDrive(""); }, 1 },
         NothingToPlayCase {
             "MountedDiscUnreadable", [](CdRig& rig) { rig.insert(rig.scratch.path("gone"), 5); }, 0 }),
     [](const ::testing::TestParamInfo<NothingToPlayCase>& row) { return std::string(row.param.name); });

@@ -1,4 +1,5 @@
 #include "core/Dispatcher.h"
+#include "hotkeys/HotkeySlots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,10 @@
 
 namespace {
 
-// Every target at once: records each call as one line, throws for the
-// calls a test names.
+// Every target at once, over the real page models: records each call as
+// one line, throws for the calls a test names.
 class Targets final : public MainWindowToggle,
-                      public DispatchPages,
+                      public StatusLine,
                       public PowerActions,
                       public ShutdownWarning,
                       public CdTray,
@@ -23,24 +24,27 @@ class Targets final : public MainWindowToggle,
                       public ProgramStarter
 {
 public:
+    Targets() { volumePage.setTxtVolume(2, "5"); }
+
+    ShutdownModel shutdownPage;
+    CdModel cdPage;
+    VolumeModel volumePage;
     bool mainVisible = false;
-    int warnValue = 0;
-    bool cdMissing = false;
-    std::string stepText = "5";
     std::vector<std::string> appPaths { "/usr/bin/first", "/opt/second" };
     std::set<std::string> failing;
     std::vector<std::string> calls;
 
     bool isMainWindowVisible() const override { return mainVisible; }
     void ShowMainWindow(bool show) override { record("ShowMainWindow " + flag(show)); }
-    int shutdownWarnValue() const override { return warnValue; }
-    bool cdDriveMissing() const override { return cdMissing; }
-    std::string volumeStepText() const override { return stepText; }
     void setStatus(const std::string& text) override { record("status " + text); }
-    void DoPowerAction(int k) override { record("DoPowerAction " + std::to_string(k)); }
-    void setAction(const std::string& strAction) override { record("strAction " + strAction); }
-    void setHotKeyShutdown(bool value) override { record("bolHotKeyShutdown " + flag(value)); }
-    void load() override { record("load formShutdown"); }
+    void DoPowerAction(PowerAction action) override
+    {
+        record("DoPowerAction " + std::string(PowerActionName(action)));
+    }
+    void open(PowerAction action, bool hotKeyShutdown) override
+    {
+        record("open " + std::string(PowerActionName(action)) + " hotkey " + flag(hotKeyShutdown));
+    }
     void SetCDDoor(bool open) override { record("SetCDDoor " + flag(open)); }
     void PlayVideoCD() override { record("PlayVideoCD"); }
     void StepVolume(bool up, int step) override
@@ -80,7 +84,8 @@ struct Harness
 {
     Targets targets;
     int pumps = 0;
-    Dispatcher dispatcher { DispatchTargets { targets, targets, targets, targets, targets, targets, targets,
+    Dispatcher dispatcher { DispatchTargets { targets, targets.shutdownPage, targets.cdPage,
+                                targets.volumePage, targets, targets, targets, targets, targets, targets,
                                 targets, targets, targets },
         [this] {
             ++pumps;
@@ -124,32 +129,28 @@ TEST_P(DispatcherPressTest, RunsTheActionOfTheIndex)
 
 auto warn(int value)
 {
-    return [value](Targets& t) { t.warnValue = value; };
+    return [value](Targets& t) { t.shutdownPage.setChkShutdownWarn(value); };
 }
 auto step(const char* text)
 {
-    return [text](Targets& t) { t.stepText = text; };
+    return [text](Targets& t) { t.volumePage.setTxtVolume(2, text); };
 }
 auto noCdDrive()
 {
-    return [](Targets& t) { t.cdMissing = true; };
+    return [](Targets& t) { t.cdPage.showCDDrive(""); };
 }
 
 INSTANTIATE_TEST_SUITE_P(Plan, DispatcherPressTest,
     testing::Values(PressCase { "ShowsHiddenMainWindow", 0, {}, { "ShowMainWindow true" } },
         PressCase { "HidesVisibleMainWindow", 0, [](Targets& visible) { visible.mainVisible = true; },
             { "ShowMainWindow false" } },
-        PressCase { "ShutdownAtOnceWithoutWarning", 1, warn(0), { "DoPowerAction 0" } },
-        PressCase { "StandbyAtOnceWithoutWarning", 4, warn(0), { "DoPowerAction 3" } },
-        PressCase { "GreyedWarningBoxIsNotTicked", 2, warn(2), { "DoPowerAction 1" } },
-        PressCase { "ShutdownWarning", 1, warn(1),
-            { "strAction Shutdown", "bolHotKeyShutdown true", "load formShutdown", "pump" } },
-        PressCase { "RebootWarning", 2, warn(1),
-            { "strAction Reboot", "bolHotKeyShutdown true", "load formShutdown", "pump" } },
-        PressCase { "LogoffWarning", 3, warn(1),
-            { "strAction Logoff", "bolHotKeyShutdown true", "load formShutdown", "pump" } },
-        PressCase { "StandbyWarning", 4, warn(1),
-            { "strAction Standby", "bolHotKeyShutdown true", "load formShutdown", "pump" } },
+        PressCase { "ShutdownAtOnceWithoutWarning", 1, warn(0), { "DoPowerAction Shutdown" } },
+        PressCase { "StandbyAtOnceWithoutWarning", 4, warn(0), { "DoPowerAction Standby" } },
+        PressCase { "GreyedWarningBoxIsNotTicked", 2, warn(2), { "DoPowerAction Reboot" } },
+        PressCase { "ShutdownWarning", 1, warn(1), { "open Shutdown hotkey true", "pump" } },
+        PressCase { "RebootWarning", 2, warn(1), { "open Reboot hotkey true", "pump" } },
+        PressCase { "LogoffWarning", 3, warn(1), { "open Logoff hotkey true", "pump" } },
+        PressCase { "StandbyWarning", 4, warn(1), { "open Standby hotkey true", "pump" } },
         PressCase { "EjectsTray", 5, {}, { "SetCDDoor true", "status CD tray is ejected." } },
         PressCase { "ClosesTray", 6, {}, { "SetCDDoor false", "status CD tray is closed." } },
         PressCase { "PlaysVideoCd", 7, {}, { "PlayVideoCD" } },
@@ -174,10 +175,11 @@ TEST(DispatcherTest, RepeatsActOnTheVolumeKeysOnly)
     for (int index = 0; index <= 11; ++index) {
         Harness pressed;
         Harness repeated;
-        pressed.targets.warnValue = repeated.targets.warnValue = 1;
+        pressed.targets.shutdownPage.setChkShutdownWarn(1);
+        repeated.targets.shutdownPage.setChkShutdownWarn(1);
         pressed.dispatcher.HotKeyPressed(index);
         repeated.dispatcher.HotKeyPressedRepeatedly(index);
-        if (index == 8 || index == 9)
+        if (index == HotkeySlot::VolumeUp || index == HotkeySlot::VolumeDown)
             EXPECT_EQ(repeated.targets.calls, pressed.targets.calls) << "index " << index;
         else
             EXPECT_TRUE(repeated.targets.calls.empty()) << "index " << index;
@@ -197,13 +199,12 @@ TEST(DispatcherTest, FailingStepNeverStopsTheSteps)
         { 8, 0, "StepVolume", VolumeDisplaySteps },
         { 9, 0, "show", { "StepVolume false 5", "prcVolumeChanged", "restart tmrHideForm" } },
         { 5, 0, "SetCDDoor", { "status CD tray is ejected." } },
-        { 1, 1, "strAction", { "bolHotKeyShutdown true", "load formShutdown", "pump" } },
-        { 2, 1, "load", { "strAction Reboot", "bolHotKeyShutdown true", "pump" } },
+        { 2, 1, "open", { "pump" } },
         { 10, 0, "select", {} },
     };
     for (const FailCase& c : cases) {
         Harness h;
-        h.targets.warnValue = c.warnValue;
+        h.targets.shutdownPage.setChkShutdownWarn(c.warnValue);
         h.targets.failing.insert(c.failing);
         h.dispatcher.HotKeyPressed(c.index);
         EXPECT_EQ(h.targets.calls, c.expected) << "index " << c.index << " failing " << c.failing;
@@ -214,14 +215,13 @@ TEST(DispatcherTest, ReadsThePagesAtEachPress)
 {
     Harness h;
     h.dispatcher.HotKeyPressed(1);
-    h.targets.warnValue = 1;
-    h.targets.stepText = "10";
+    h.targets.shutdownPage.setChkShutdownWarn(1);
+    h.targets.volumePage.setTxtVolume(2, "10");
     h.dispatcher.HotKeyPressed(1);
     h.dispatcher.HotKeyPressed(8);
     EXPECT_EQ(h.targets.calls,
-        (Calls { "DoPowerAction 0", "strAction Shutdown", "bolHotKeyShutdown true", "load formShutdown",
-            "pump", "StepVolume true 10", "show formVolumeControl", "prcVolumeChanged",
-            "restart tmrHideForm" }));
+        (Calls { "DoPowerAction Shutdown", "open Shutdown hotkey true", "pump", "StepVolume true 10",
+            "show formVolumeControl", "prcVolumeChanged", "restart tmrHideForm" }));
 }
 
 } // namespace

@@ -2,16 +2,17 @@
 
 #include "apps/ProgramIcon.h"
 #include "core/FormMain.h"
+#include "core/PageModels.h"
+#include "core/Startup.h"
 #include "core/StartupSettings.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeMessageBox.h"
 #include "platform/fake/FakePacer.h"
 #include "platform/fake/FakeScreenSize.h"
-#include "platform/fake/FakeWindowHints.h"
 #include "platform/fake/FakeSingleInstance.h"
 #include "platform/fake/FakeSoundDevices.h"
 #include "platform/fake/FakeTrayIcon.h"
-#include "settings/SettingsPages.h"
+#include "platform/fake/FakeWindowHints.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@
 
 // The settings phase over a settings file in a temporary directory: writing
 // the defaults creates the file (unless told it cannot), loading runs a
-// script against the pages. Every call is logged in order.
+// script against the page models. Every call is logged in order.
 class FakeStartupSettings final : public StartupSettings
 {
 public:
@@ -38,7 +39,7 @@ public:
             file.open(QIODevice::WriteOnly);
         }
     }
-    void LoadSettings(SettingsPages& pages) override
+    void LoadSettings(const SettingsPages& pages) override
     {
         calls.push_back("LoadSettings");
         if (onLoad)
@@ -47,14 +48,15 @@ public:
     void createFile() { QFile(QString::fromStdString(settingsPath())).open(QIODevice::WriteOnly); }
 
     bool canWrite = true;
-    std::function<void(SettingsPages&)> onLoad = [](SettingsPages& pages) { pages.selectOptStartup(0); };
+    std::function<void(const SettingsPages&)> onLoad
+        = [](const SettingsPages& pages) { pages.startup.selectOptStartup(0); };
     std::vector<std::string> calls;
 
 private:
     QTemporaryDir m_dir;
 };
 
-// A main window with every service faked.
+// A main window and its start-up with every service faked.
 struct FormMainRig
 {
     FakeSingleInstance instance;
@@ -67,15 +69,16 @@ struct FormMainRig
     FakeSoundDevices sound { 1 };
     FakeClock clock;
     ProgramIcons icons;
+    PageModels models;
     int endProgramCalls = 0;
-    FormMain form { FormMain::Services {
-        instance, settings, messageBox, tray, screen, windowHints, pacer, sound, clock, icons,
-        [this] { ++endProgramCalls; } } };
+    FormMain form { FormMain::Services { tray, screen, windowHints, pacer, sound, clock, icons, models.all(),
+        models.status, [this] { ++endProgramCalls; } } };
+    Startup startup { Startup::Services { instance, settings, messageBox, tray, models.all(), form } };
 
     // An ordinary start: the settings file is there already.
-    FormMain::LoadResult loadExisting()
+    Startup::LoadResult loadExisting()
     {
         settings.createFile();
-        return form.Form_Load();
+        return startup.Form_Load();
     }
 };

@@ -16,53 +16,55 @@ namespace {
 
 // Every value a settings load can set, with values the controls would
 // refuse or correct.
-void loadEveryValue(SettingsPages& pages)
+void loadEveryValue(const SettingsPages& pages)
 {
-    pages.setChkStartupAuto(1);
-    pages.selectOptStartup(0);
+    pages.startup.setChkStartupAuto(1);
+    pages.startup.selectOptStartup(0);
     for (int i = 0; i < 4; ++i)
-        pages.setTxtShutdown(i, "Ctrl + Alt + " + std::string(1, char('A' + i)));
-    pages.setChkShutdownWarn(2);
-    pages.showCDDrive("/dev/sr1");
+        pages.shutdown.setTxtShutdown(i, "Ctrl + Alt + " + std::string(1, char('A' + i)));
+    pages.shutdown.setChkShutdownWarn(2);
+    pages.cd.showCDDrive("/dev/sr1");
     for (int i = 0; i < 3; ++i)
-        pages.setTxtCDDrive(i, "Win + " + std::to_string(i + 5));
-    pages.setChkAutoPlay(1);
-    pages.setTxtVolume(0, "Win + 2");
-    pages.setTxtVolume(2, "2.5");
-    pages.setComboColors(0, 3);
-    pages.setComboColors(1, 99);
-    pages.addApp("Editor", "/usr/bin/editor", "Win + E");
-    pages.addApp("Mail, News", "/opt/mail, news/run", "Win + M");
-    pages.selectApp(7);
-    pages.selectApp(1);
-    pages.setTxtTimer(1, "3");
-    pages.selectOptTimer(2);
-    pages.setTxtTimerAppPath("/usr/bin/alarm");
-    pages.setTxtPlayer("/usr/bin/player");
-    pages.selectOptPlayVcd(1);
+        pages.cd.setTxtCDDrive(i, "Win + " + std::to_string(i + 5));
+    pages.cd.setChkAutoPlay(1);
+    pages.volume.setTxtVolume(0, "Win + 2");
+    pages.volume.setTxtVolume(2, "2.5");
+    pages.volume.setComboColors(0, 3);
+    pages.volume.setComboColors(1, 99);
+    pages.apps.addApp("Editor", "/usr/bin/editor", "Win + E");
+    pages.apps.addApp("Mail, News", "/opt/mail, news/run", "Win + M");
+    pages.apps.selectApp(7);
+    pages.apps.selectApp(1);
+    pages.timer.setTxtTimer(1, "3");
+    pages.timer.selectOptTimer(2);
+    pages.timer.setTxtTimerAppPath("/usr/bin/alarm");
+    pages.cd.setTxtPlayer("/usr/bin/player");
+    pages.cd.selectOptPlayVcd(1);
 }
 
 // What the loader, the savers and the hotkeys can read back.
-std::vector<std::string> readEveryValue(FormMain& form)
+std::vector<std::string> readEveryValue(PageModels& models)
 {
-    std::vector<std::string> values { std::to_string(form.chkStartupAuto()),
-        std::to_string(form.optStartupMinimizeToTray()), std::to_string(form.chkShutdownWarn()),
-        std::to_string(form.chkAutoPlay()), form.cdDrive(), std::to_string(form.cdDriveMissing()),
-        std::to_string(form.comboColors(0)), std::to_string(form.comboColors(1)),
-        std::to_string(form.appCount()), std::to_string(form.selectedApp()), form.selectedApplicationPath(),
-        form.txtAppKey(), std::to_string(form.optTimer()), form.txtTimerAppPath(), form.txtPlayer(),
-        std::to_string(form.optPlayVcdSystemPlayer()), form.statusText().toStdString() };
+    std::vector<std::string> values { std::to_string(models.startup.chkStartupAuto()),
+        std::to_string(models.startup.optStartupMinimizeToTray()),
+        std::to_string(models.shutdown.chkShutdownWarn()), std::to_string(models.cd.chkAutoPlay()),
+        models.cd.cdDrive(), std::to_string(models.cd.cdDriveMissing()),
+        std::to_string(models.volume.comboColors(0)), std::to_string(models.volume.comboColors(1)),
+        std::to_string(models.apps.appCount()), std::to_string(models.apps.selectedApp()),
+        models.apps.selectedApplicationPath(), models.apps.txtAppKey(),
+        std::to_string(models.timer.optTimer()), models.timer.txtTimerAppPath(), models.cd.txtPlayer(),
+        std::to_string(models.cd.optPlayVcdSystemPlayer()), models.status.text().toStdString() };
     for (int i = 0; i < 4; ++i)
-        values.push_back(form.txtShutdown(i));
+        values.push_back(models.shutdown.txtShutdown(i));
     for (int i = 0; i < 3; ++i) {
-        values.push_back(form.txtCDDrive(i));
-        values.push_back(form.txtVolume(i));
-        values.push_back(form.txtTimer(i));
+        values.push_back(models.cd.txtCDDrive(i));
+        values.push_back(models.volume.txtVolume(i));
+        values.push_back(models.timer.txtTimer(i));
     }
-    for (int n = 0; n < form.appCount(); ++n) {
-        values.push_back(form.appTitle(n));
-        values.push_back(form.appPath(n));
-        values.push_back(form.appKey(n));
+    for (int n = 0; n < models.apps.appCount(); ++n) {
+        values.push_back(models.apps.appTitle(n));
+        values.push_back(models.apps.appPath(n));
+        values.push_back(models.apps.appKey(n));
     }
     return values;
 }
@@ -77,10 +79,10 @@ private slots:
     void firstRunWritesDefaultsThenLoadsAndZoomsOpen()
     {
         FormMainRig rig;
-        QCOMPARE(rig.form.Form_Load(), FormMain::LoadResult::Running);
+        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::Running);
 
         QCOMPARE(rig.settings.calls, (std::vector<std::string> { "WriteDefaultSettings", "LoadSettings" }));
-        QVERIFY(rig.form.firstRun());
+        QVERIFY(rig.startup.firstRun());
         QVERIFY(rig.form.isVisible());
         QCOMPARE(rig.pacer.pauses().size(), size_t(20));
         // The show ends 19/40 of the full size off the screen centre.
@@ -93,10 +95,10 @@ private slots:
     void laterStartsStayHidden()
     {
         FormMainRig rig;
-        QCOMPARE(rig.loadExisting(), FormMain::LoadResult::Running);
+        QCOMPARE(rig.loadExisting(), Startup::LoadResult::Running);
 
         QCOMPARE(rig.settings.calls, std::vector<std::string> { "LoadSettings" });
-        QVERIFY(!rig.form.firstRun());
+        QVERIFY(!rig.startup.firstRun());
         QVERIFY(!rig.form.isVisible());
         QVERIFY(rig.pacer.pauses().empty());
         QVERIFY(rig.tray.shown());
@@ -114,18 +116,19 @@ private slots:
 
         FormMainRig hidden;
         std::vector<bool> autoPlayClicks;
-        hidden.form.setChkAutoPlayHandler([&](bool ticked) { autoPlayClicks.push_back(ticked); });
+        QObject::connect(&hidden.models.cd, &CdModel::autoPlayChanged,
+            [&](bool ticked) { autoPlayClicks.push_back(ticked); });
         hidden.settings.onLoad = loadEveryValue;
         hidden.loadExisting();
         QVERIFY(!hidden.form.controlsBuilt());
         QVERIFY(hidden.form.findChildren<QWidget*>().isEmpty());
         QCOMPARE(autoPlayClicks, std::vector<bool> { true });
         QCOMPARE(hidden.form.statusText(), QStringLiteral("Mail, News"));
-        QCOMPARE(readEveryValue(hidden.form), readEveryValue(built.form));
+        QCOMPARE(readEveryValue(hidden.models), readEveryValue(built.models));
 
         hidden.form.ShowMainWindow(true);
         QVERIFY(hidden.form.controlsBuilt());
-        QCOMPARE(readEveryValue(hidden.form), readEveryValue(built.form));
+        QCOMPARE(readEveryValue(hidden.models), readEveryValue(built.models));
         QCOMPARE(hidden.form.appsPage().txtAppPath->Text(), QStringLiteral("/opt/mail, news/run"));
         QCOMPARE(hidden.form.appsPage().comboApp->currentText(), QStringLiteral("Mail, News"));
         QCOMPARE(autoPlayClicks, std::vector<bool> { true });
@@ -134,7 +137,7 @@ private slots:
         QCOMPARE(hidden.form.timerPage().txtTimer[0]->Text(), QStringLiteral("00"));
 
         // The controls hold the values from now on.
-        hidden.form.setChkAutoPlay(0);
+        hidden.models.cd.setChkAutoPlay(0);
         QCOMPARE(autoPlayClicks, (std::vector<bool> { true, false }));
         QVERIFY(!hidden.form.cdPage().chkAutoPlay->isChecked());
     }
@@ -144,14 +147,14 @@ private slots:
     void positionsOutsideTheControlsAreHandledAsTheControlsHandleThem()
     {
         FormMainRig rig;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.form.selectOptTimer(3));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.form.selectOptPlayVcd(-1));
-        QCOMPARE(rig.form.optTimer(), -1);
-        rig.form.addApp("Editor", "/usr/bin/editor", "Win + E");
-        rig.form.selectApp(0);
-        rig.form.selectApp(1);
-        QCOMPARE(rig.form.selectedApp(), -1);
-        QCOMPARE(rig.form.selectedApplicationPath(), std::string());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.models.timer.selectOptTimer(3));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rig.models.cd.selectOptPlayVcd(-1));
+        QCOMPARE(rig.models.timer.optTimer(), -1);
+        rig.models.apps.addApp("Editor", "/usr/bin/editor", "Win + E");
+        rig.models.apps.selectApp(0);
+        rig.models.apps.selectApp(1);
+        QCOMPARE(rig.models.apps.selectedApp(), -1);
+        QCOMPARE(rig.models.apps.selectedApplicationPath(), std::string());
         QCOMPARE(rig.form.statusText(), QStringLiteral("Editor"));
         QVERIFY(!rig.form.controlsBuilt());
     }
@@ -178,7 +181,7 @@ private slots:
     void hideTheApplicationMeansNoTrayIcon()
     {
         FormMainRig rig;
-        rig.settings.onLoad = [](SettingsPages& pages) { pages.selectOptStartup(1); };
+        rig.settings.onLoad = [](const SettingsPages& pages) { pages.startup.selectOptStartup(1); };
         rig.loadExisting();
         QVERIFY(!rig.tray.shown());
     }
@@ -187,7 +190,7 @@ private slots:
     {
         FormMainRig rig;
         rig.instance = FakeSingleInstance(true);
-        QCOMPARE(rig.form.Form_Load(), FormMain::LoadResult::AnotherCopy);
+        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::AnotherCopy);
         QVERIFY(rig.settings.calls.empty());
         QVERIFY(!rig.form.isVisible());
         QVERIFY(!rig.tray.shown());
@@ -198,7 +201,7 @@ private slots:
     {
         FormMainRig rig;
         rig.settings.canWrite = false;
-        QCOMPARE(rig.form.Form_Load(), FormMain::LoadResult::NoSettingsFile);
+        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::NoSettingsFile);
 
         QCOMPARE(rig.settings.calls, std::vector<std::string> { "WriteDefaultSettings" });
         QCOMPARE(rig.messageBox.shown().size(), size_t(1));
@@ -282,31 +285,31 @@ private slots:
     void theDispatcherReadsThePagesAsTheyAre()
     {
         FormMainRig rig;
-        rig.settings.onLoad = [](SettingsPages& pages) {
-            pages.setTxtVolume(2, "2.5");
-            pages.setChkShutdownWarn(1);
-            pages.showCDDrive("");
-            pages.addApp("Editor", "/usr/bin/editor", "Win + E");
+        rig.settings.onLoad = [](const SettingsPages& pages) {
+            pages.volume.setTxtVolume(2, "2.5");
+            pages.shutdown.setChkShutdownWarn(1);
+            pages.cd.showCDDrive("");
+            pages.apps.addApp("Editor", "/usr/bin/editor", "Win + E");
         };
         rig.loadExisting();
-        QCOMPARE(rig.form.volumeStepText(), std::string("2.5"));
-        QCOMPARE(rig.form.shutdownWarnValue(), 1);
-        QVERIFY(rig.form.cdDriveMissing());
-        QCOMPARE(rig.form.selectedApplicationPath(), std::string());
-        QVERIFY(!rig.form.selectApplication(1));
-        QVERIFY(rig.form.selectApplication(0));
-        QCOMPARE(rig.form.selectedApplicationPath(), std::string("/usr/bin/editor"));
+        QCOMPARE(rig.models.volume.txtVolume(2), std::string("2.5"));
+        QCOMPARE(rig.models.shutdown.chkShutdownWarn(), 1);
+        QVERIFY(rig.models.cd.cdDriveMissing());
+        QCOMPARE(rig.models.apps.selectedApplicationPath(), std::string());
+        QVERIFY(!rig.models.apps.selectApplication(1));
+        QVERIFY(rig.models.apps.selectApplication(0));
+        QCOMPARE(rig.models.apps.selectedApplicationPath(), std::string("/usr/bin/editor"));
         QCOMPARE(rig.form.statusText(), QStringLiteral("Editor"));
     }
 
     void aDriveFoundLeavesTheCrossHiddenAndIsKeptForTheCdActions()
     {
         FormMainRig rig;
-        QCOMPARE(rig.form.cdDrive(), std::string());
-        rig.settings.onLoad = [](SettingsPages& pages) { pages.showCDDrive("/dev/sr0"); };
+        QCOMPARE(rig.models.cd.cdDrive(), std::string());
+        rig.settings.onLoad = [](const SettingsPages& pages) { pages.cd.showCDDrive("/dev/sr0"); };
         rig.loadExisting();
-        QVERIFY(!rig.form.cdDriveMissing());
-        QCOMPARE(rig.form.cdDrive(), std::string("/dev/sr0"));
+        QVERIFY(!rig.models.cd.cdDriveMissing());
+        QCOMPARE(rig.models.cd.cdDrive(), std::string("/dev/sr0"));
     }
 
     void theWindowFontResolvesToAMetricCompatibleFace()

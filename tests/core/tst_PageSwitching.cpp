@@ -106,7 +106,7 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.TabButton1_Click(1);
-        rig.form.setStatus("CD tray is closed.");
+        rig.models.status.setStatus("CD tray is closed.");
         rig.form.TabButton1_Click(1);
         QCOMPARE(rig.form.statusText(), QStringLiteral("CD tray is closed."));
         QCOMPARE(rig.form.pages().intCurrentTab(), 1);
@@ -148,7 +148,8 @@ private slots:
         QVERIFY(about.tmrWindowsRunning.isActive());
         const int expected[] = { 0, 1, 0, 2, 0, 3, 0, 4 };
         for (int i = 0; i < 8; ++i)
-            QVERIFY(samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
+            QVERIFY(
+                samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
         QVERIFY(samePicture(about.imgAbout[0]->pixmap(), rig.form.imgWelcome(1).pixmap()));
 
         rig.form.TabButton1_Click(0);
@@ -167,10 +168,10 @@ private slots:
     void appShortcutsSelectsTheLastApplication()
     {
         FormMainRig rig;
-        rig.settings.onLoad = [](SettingsPages& pages) {
-            pages.addApp("Editor", "/usr/bin/editor", "Win + E");
-            pages.addApp("Terminal", "/usr/bin/terminal", "Win + T");
-            pages.addApp("Browser", "/usr/bin/browser", "Win + B");
+        rig.settings.onLoad = [](const SettingsPages& pages) {
+            pages.apps.addApp("Editor", "/usr/bin/editor", "Win + E");
+            pages.apps.addApp("Terminal", "/usr/bin/terminal", "Win + T");
+            pages.apps.addApp("Browser", "/usr/bin/browser", "Win + B");
         };
         rig.loadExisting();
         AppsPage& apps = rig.form.appsPage();

@@ -22,9 +22,7 @@ namespace {
 class NoActions final : public ShutdownWarning, public ProgramStarter
 {
 public:
-    void setAction(const std::string&) override { }
-    void setHotKeyShutdown(bool) override { }
-    void load() override { ++loads; }
+    void open(PowerAction, bool) override { ++loads; }
     void startProgram(const std::string&) override { ++starts; }
     int loads = 0;
     int starts = 0;
@@ -56,11 +54,11 @@ struct TimerPageRig
     IniStore store { *files };
     SettingsFile settingsFile { directory, store, form.messageBox };
     FakeAutostart autostart;
-    SettingsSaver saver { settingsFile, form.form, autostart, form.messageBox };
+    SettingsSaver saver { settingsFile, form.models.all(), autostart, form.messageBox };
     NoActions actions;
     FakeFileChooser chooser;
-    ScheduledTimer timer { ScheduledTimer::Services {
-        form.form, form.clock, actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
+    ScheduledTimer timer { ScheduledTimer::Services { form.models.timer, form.form, form.models.status,
+        form.clock, actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
 };
 
 bool boxesEnabled(TimerPage& page)
@@ -82,11 +80,11 @@ private slots:
     {
         TimerPageRig rig;
         TimerPage& page = rig.form.form.timerPage();
-        rig.form.form.setTxtTimer(0, "7");
-        rig.form.form.setTxtTimer(1, "5");
-        rig.form.form.setTxtTimer(2, "0");
-        rig.form.form.selectOptTimer(1);
-        rig.form.form.setTxtTimerAppPath("/usr/bin/editor");
+        rig.form.models.timer.setTxtTimer(0, "7");
+        rig.form.models.timer.setTxtTimer(1, "5");
+        rig.form.models.timer.setTxtTimer(2, "0");
+        rig.form.models.timer.selectOptTimer(1);
+        rig.form.models.timer.setTxtTimerAppPath("/usr/bin/editor");
 
         emit page.cmdTimer->Click();
 
@@ -102,7 +100,7 @@ private slots:
         QVERIFY(page.optTimer[0]->isEnabled());
 
         // Disarming saves nothing.
-        rig.form.form.setTxtTimerAppPath("/usr/bin/other");
+        rig.form.models.timer.setTxtTimerAppPath("/usr/bin/other");
         emit page.cmdTimer->Click();
         QVERIFY(boxesEnabled(page));
         QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
@@ -115,7 +113,7 @@ private slots:
     {
         TimerPageRig rig;
         TimerPage& page = rig.form.form.timerPage();
-        rig.form.form.setTxtTimer(0, "24");
+        rig.form.models.timer.setTxtTimer(0, "24");
         emit page.cmdTimer->Click();
         QCOMPARE(rig.form.form.statusText(), QStringLiteral("Invalid timer time, please try again."));
         QVERIFY(boxesEnabled(page));
@@ -129,8 +127,8 @@ private slots:
         TimerPageRig rig;
         TimerPage& page = rig.form.form.timerPage();
         rig.form.clock.setTime(QTime(8, 59, 59, 990));
-        rig.form.form.setTxtTimer(0, "09");
-        rig.form.form.selectOptTimer(0);
+        rig.form.models.timer.setTxtTimer(0, "09");
+        rig.form.models.timer.selectOptTimer(0);
         emit page.cmdTimer->Click();
         QVERIFY(page.tmrTimer.remainingTime() <= 15);
 

@@ -1,5 +1,5 @@
 #include "platform/fake/FakePowerService.h"
-#include "power/PowerActionNames.h"
+#include "power/PowerAction.h"
 #include "power/SystemPower.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST_P(DoPowerActionTest, CallsOneOperationOnceOrNothing)
 {
     FakePowerService service;
     SystemPower power(service);
-    power.DoPowerAction(GetParam().index);
+    power.DoPowerAction(static_cast<PowerAction>(GetParam().index));
     EXPECT_EQ(service.calls(), GetParam().calls);
 }
 
@@ -32,14 +32,12 @@ INSTANTIATE_TEST_SUITE_P(Indices, DoPowerActionTest,
         PowerCase { 2, { "TerminateSession" } }, PowerCase { 3, { "Suspend" } }, PowerCase { 4, {} },
         PowerCase { -1, {} }, PowerCase { 10, {} }));
 
-TEST(PowerActionNamesTest, NamesMatchExactlyAndInOrder)
+TEST(PowerActionNamesTest, NamesInTheOrderOfTheActions)
 {
-    EXPECT_EQ(PowerActionIndex("Shutdown"), 0);
-    EXPECT_EQ(PowerActionIndex("Reboot"), 1);
-    EXPECT_EQ(PowerActionIndex("Logoff"), 2);
-    EXPECT_EQ(PowerActionIndex("Standby"), 3);
-    for (const char* other : { "shutdown", "REBOOT", "Logoff ", "", "Stand by" })
-        EXPECT_EQ(PowerActionIndex(other), std::nullopt) << other;
+    std::vector<std::string> names;
+    for (PowerAction action : AllPowerActions)
+        names.emplace_back(PowerActionName(action));
+    EXPECT_EQ(names, (std::vector<std::string> { "Shutdown", "Reboot", "Logoff", "Standby" }));
 }
 
 } // namespace

@@ -86,11 +86,13 @@ struct WarningRig
             w->ProgressBar1()->Value() };
     }
 
-    void open(const std::string& action, bool hotkey)
+    // Opens the warning for the action of that name.
+    void open(const std::string& name, bool hotkey)
     {
-        warning.setAction(action);
-        warning.setHotKeyShutdown(hotkey);
-        warning.load();
+        const auto action = std::find_if(AllPowerActions.begin(), AllPowerActions.end(),
+            [&name](PowerAction candidate) { return PowerActionName(candidate) == name; });
+        QVERIFY(action != AllPowerActions.end());
+        warning.open(*action, hotkey);
     }
 };
 
@@ -314,21 +316,6 @@ private slots:
         rig.onPause = {};
         rig.open("Reboot", true);
         QCOMPARE(rig.service.calls(), (std::vector<std::string> { "PowerOff", "Reboot" }));
-    }
-
-    // A name that is none of the four keeps the previous action.
-    void unknownActionNameKeepsThePreviousIndex()
-    {
-        WarningRig rig;
-        rig.open("Reboot", true);
-        QString button;
-        rig.onPause = [&](int ms) {
-            if (ms == 20 && button.isEmpty())
-                button = rig.warning.window()->cmdCancel()->Caption();
-        };
-        rig.open("reboot", true);
-        QCOMPARE(button, QStringLiteral("Cancel reboot"));
-        QCOMPARE(rig.service.calls(), (std::vector<std::string> { "Reboot", "Reboot" }));
     }
 
     void cancelWithNoWarningOpenDoesNothing()

@@ -28,11 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Values, SplitAppValueTest,
         AppValueCase { "Notepad,C:\\WINDOWS\\NOTEPAD.EXE,Ctrl + Alt + N,",
             { "Notepad", "C:\\WINDOWS\\NOTEPAD.EXE", "Ctrl + Alt + N" } },
         AppValueCase { "Hand,/usr/bin/other,Win + H,", { "Hand", "/usr/bin/other", "Win + H" } },
-        AppValueCase { "Short,", { "Short", "", "" } },
-        AppValueCase { "", { "", "", "" } },
+        AppValueCase { "Short,", { "Short", "", "" } }, AppValueCase { "", { "", "", "" } },
         // Commas in the path, in the folder and in the name (title too).
-        AppValueCase { "Tool,/opt/a,b/tool.exe,Ctrl + Alt + T,", { "Tool", "/opt/a,b/tool.exe", "Ctrl + Alt + T" } },
-        AppValueCase { "My,app,/opt/x,y/My,App.exe,Win + 1,", { "My,app", "/opt/x,y/My,App.exe", "Win + 1" } },
+        AppValueCase {
+            "Tool,/opt/a,b/tool.exe,Ctrl + Alt + T,", { "Tool", "/opt/a,b/tool.exe", "Ctrl + Alt + T" } },
+        AppValueCase {
+            "My,app,/opt/x,y/My,App.exe,Win + 1,", { "My,app", "/opt/x,y/My,App.exe", "Win + 1" } },
         AppValueCase { ",lead,/t/,Lead.exe,Win + 2,", { ",lead", "/t/,Lead.exe", "Win + 2" } },
         // A comma as the hotkey's character.
         AppValueCase { "Tool,/opt/a,b/tool.exe,Ctrl + ,,", { "Tool", "/opt/a,b/tool.exe", "Ctrl + ," } },
@@ -46,13 +47,13 @@ class AppListFileTest : public SettingsTest
 protected:
     std::vector<Fields> saveAndLoad()
     {
-        SettingsSaver saver(file, pages, autostart, messageBox);
+        SettingsSaver saver(file, pages.all, autostart, messageBox);
         EXPECT_TRUE(saver.SaveAppSettings());
         EventLog loadLog;
-        FakePages loaded(loadLog);
+        LoggedPageModels loaded(loadLog);
         RecordingHotkeys loadedHotkeys(loadLog);
-        LoadSettings(file, loaded, loadedHotkeys, cdDrive, autostart);
-        return loaded.apps;
+        LoadSettings(file, loaded.all, loadedHotkeys, cdDrive, autostart);
+        return loaded.appRows();
     }
 };
 
@@ -65,13 +66,13 @@ TEST_F(AppListFileTest, EntriesSurviveSaveAndReload)
         deep += "/folder" + std::to_string(deep.size());
     const std::string longPath = deep + "/Deep.exe";
     ASSERT_GT(longPath.size(), 600u);
-    pages.apps = {
+    pages.setAppRows({
         { "Notepad", "/win/NOTEPAD.EXE", "Ctrl + Alt + N" },
         { "My,app", "/opt/x,y/My,App.exe", "Win + 1" },
         { "Deep", longPath, "Ctrl + Alt + D" },
         { "Both,", "/a,b" + deep + "/Both,.exe", "Ctrl + ," },
-    };
-    EXPECT_EQ(saveAndLoad(), pages.apps);
+    });
+    EXPECT_EQ(saveAndLoad(), pages.appRows());
     EXPECT_NE(fileText().find("\n0=Notepad,/win/NOTEPAD.EXE,Ctrl + Alt + N,\n"), std::string::npos);
     EXPECT_NE(fileText().find("\n2=Deep," + longPath + ",Ctrl + Alt + D,\n"), std::string::npos);
 }

@@ -48,12 +48,13 @@ TEST_F(DefaultSettingsTest, LoadDefaultSettingsKeepsTheAppSectionAndThePages)
     setFileText("[App]\r\n0=Editor,/usr/bin/editor,Win + E,\r\n1=\r\n"
                 "[Misc]\r\n0=False\r\n1=/usr/bin/mpv\r\n7=kept\r\n"
                 "[VolumeControl]\r\n2=9\r\n");
-    pages.volume[2] = "9";
-    SettingsSaver saver(file, pages, autostart, messageBox);
+    pages.volume.setTxtVolume(2, "9");
+    SettingsSaver saver(file, pages.all, autostart, messageBox);
     saver.cmdLoadDefaultSettingsClick();
 
-    EXPECT_EQ(pages.status, "Default settings are saved, changes will take affect the next time you start.");
-    EXPECT_EQ(pages.volume[2], "9");
+    EXPECT_EQ(
+        pages.status.text, "Default settings are saved, changes will take affect the next time you start.");
+    EXPECT_EQ(pages.volume.txtVolume(2), "9");
     EXPECT_EQ(autostart.calls(), std::vector<bool> { true });
     EXPECT_EQ(file.ReadSetting("App", 0), "Editor,/usr/bin/editor,Win + E,");
     EXPECT_EQ(file.ReadSetting("Misc", 0), "True");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/settings/FakeSettingsPages.h"
 #include "tests/settings/IniTempDirFixture.h"
+#include "tests/settings/PageModelsFixture.h"
 
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakeCDDriveFinder.h"
@@ -28,7 +28,7 @@ protected:
     EventLog log;
     FakeAutostart autostart;
     RecordingHotkeys hotkeys { log };
-    FakePages pages { log };
+    LoggedPageModels pages { log };
     FakeCDDriveFinder cdDrive;
     std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
     IniStore store { *atomicFile };

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "hotkeys/HotkeySlots.h"
 #include "platform/fake/FakeAutostart.h"
 #include "settings/DefaultSettings.h"
 #include "settings/SettingsLayout.h"
@@ -14,7 +15,7 @@ namespace {
 class LoadSettingsTest : public SettingsTest
 {
 protected:
-    void load() { LoadSettings(file, pages, hotkeys, cdDrive, autostart); }
+    void load() { LoadSettings(file, pages.all, hotkeys, cdDrive, autostart); }
 
     void writeDefaults()
     {
@@ -38,8 +39,8 @@ TEST_F(LoadSettingsTest, DefaultsRegisterTheTenHotkeysInIndexOrderAndEnableLast)
     EXPECT_EQ(hotkeys.entries, expected);
     EXPECT_TRUE(hotkeys.enabled);
     EXPECT_EQ(log.back(), "enable");
-    EXPECT_TRUE(pages.apps.empty());
-    EXPECT_EQ(pages.selectedApp, -1);
+    EXPECT_TRUE(pages.appRows().empty());
+    EXPECT_EQ(pages.apps.selectedApp(), -1);
 }
 
 TEST_F(LoadSettingsTest, DefaultsFillEveryPage)
@@ -47,22 +48,22 @@ TEST_F(LoadSettingsTest, DefaultsFillEveryPage)
     writeDefaults();
     load();
 
-    EXPECT_EQ(pages.startupAuto, 1);
-    EXPECT_EQ(pages.startupOption, 0);
+    EXPECT_EQ(pages.startup.chkStartupAuto(), 1);
+    EXPECT_EQ(pages.startup.optStartup(), 0);
     EXPECT_EQ(autostart.calls(), std::vector<bool> { true });
-    EXPECT_EQ(pages.shutdown,
+    EXPECT_EQ(pages.shutdownTexts(),
         (std::array<std::string, 4> {
             "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L", "Ctrl + Alt + C" }));
-    EXPECT_EQ(pages.shutdownWarn, 1);
-    EXPECT_EQ(pages.cd, (std::array<std::string, 3> { "Win + A", "Win + S", "Win + P" }));
-    EXPECT_EQ(pages.autoPlay, 1);
-    EXPECT_EQ(pages.volume, (std::array<std::string, 3> { "Win + 2", "Win + 1", "5" }));
-    EXPECT_EQ(pages.colors, (std::array<int, 2> { 3, 2 }));
-    EXPECT_EQ(pages.timer, (std::array<std::string, 3> { "00", "00", "00" }));
-    EXPECT_EQ(pages.timerOption, 2);
-    EXPECT_EQ(pages.timerAppPath, "Click here to selct application");
-    EXPECT_EQ(pages.player, "Click here to select player");
-    EXPECT_EQ(pages.playVcdOption, 0);
+    EXPECT_EQ(pages.shutdown.chkShutdownWarn(), 1);
+    EXPECT_EQ(pages.cdTexts(), (std::array<std::string, 3> { "Win + A", "Win + S", "Win + P" }));
+    EXPECT_EQ(pages.cd.chkAutoPlay(), 1);
+    EXPECT_EQ(pages.volumeTexts(), (std::array<std::string, 3> { "Win + 2", "Win + 1", "5" }));
+    EXPECT_EQ(pages.colours(), (std::array<int, 2> { 3, 2 }));
+    EXPECT_EQ(pages.timerTexts(), (std::array<std::string, 3> { "00", "00", "00" }));
+    EXPECT_EQ(pages.timer.optTimer(), 2);
+    EXPECT_EQ(pages.timer.txtTimerAppPath(), "Click here to selct application");
+    EXPECT_EQ(pages.cd.txtPlayer(), "Click here to select player");
+    EXPECT_EQ(pages.cd.optPlayVcd(), 0);
 }
 
 TEST_F(LoadSettingsTest, StepsRunInTheirOrder)
@@ -86,13 +87,13 @@ TEST_F(LoadSettingsTest, CDDriveIsShownAndItsHotkeysKeepTheirPlaceWithoutOne)
 {
     writeDefaults();
     load();
-    EXPECT_EQ(pages.cdRoot, "");
+    EXPECT_EQ(pages.cd.cdDrive(), "");
     EXPECT_EQ(hotkeys.entries.at(5), "Win + A");
     EXPECT_EQ(hotkeys.entries.at(7), "Win + P");
 
     cdDrive.setDrive(CDDrive { "/dev/sr0", "/media/cdrom" });
     load();
-    EXPECT_EQ(pages.cdRoot, "/dev/sr0");
+    EXPECT_EQ(pages.cd.cdDrive(), "/dev/sr0");
 }
 
 TEST_F(LoadSettingsTest, ApplicationsEndAtTheFirstEmptyKey)
@@ -103,12 +104,13 @@ TEST_F(LoadSettingsTest, ApplicationsEndAtTheFirstEmptyKey)
           "3=Late,/usr/bin/late,Win + L,\n");
     load();
 
-    ASSERT_EQ(pages.apps.size(), 2u);
-    EXPECT_EQ(pages.apps[0], (std::array<std::string, 3> { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }));
-    EXPECT_EQ(pages.apps[1], (std::array<std::string, 3> { "Mail", "/usr/bin/mail", "Win + M" }));
+    ASSERT_EQ(pages.appRows().size(), 2u);
+    EXPECT_EQ(
+        pages.appRows()[0], (std::array<std::string, 3> { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }));
+    EXPECT_EQ(pages.appRows()[1], (std::array<std::string, 3> { "Mail", "/usr/bin/mail", "Win + M" }));
     ASSERT_EQ(hotkeys.entries.size(), 12u);
-    EXPECT_EQ(hotkeys.entries[10], "Ctrl + Alt + E");
-    EXPECT_EQ(hotkeys.entries[11], "Win + M");
+    EXPECT_EQ(hotkeys.entries[HotkeySlot::application(0)], "Ctrl + Alt + E");
+    EXPECT_EQ(hotkeys.entries[HotkeySlot::application(1)], "Win + M");
 }
 
 TEST_F(LoadSettingsTest, ShortAndLongApplicationValues)
@@ -127,7 +129,7 @@ TEST_F(LoadSettingsTest, ShortAndLongApplicationValues)
         { "Long", "/bin/long", "Win + G" },
         { "NoLastComma", "/bin/x", "" },
     };
-    EXPECT_EQ(pages.apps, expected);
+    EXPECT_EQ(pages.appRows(), expected);
     EXPECT_EQ(hotkeys.entries.size(), 14u);
 }
 
@@ -143,7 +145,7 @@ TEST_F(LoadSettingsTest, TimeOfDayIsSplitIntoThreeBoxes)
     for (const auto& [stored, boxes] : cases) {
         setFileText("[Timer]\n0=" + stored + "\n");
         load();
-        EXPECT_EQ(pages.timer, boxes) << stored;
+        EXPECT_EQ(pages.timerTexts(), boxes) << stored;
     }
 }
 
@@ -152,7 +154,7 @@ TEST_F(LoadSettingsTest, StartAtLoginFollowsTheStartupCheckBox)
     writeDefaults();
     ASSERT_TRUE(file.WriteSetting("Startup", 0, "0"));
     load();
-    EXPECT_EQ(pages.startupAuto, 0);
+    EXPECT_EQ(pages.startup.chkStartupAuto(), 0);
     EXPECT_EQ(autostart.calls(), std::vector<bool> { false });
 }
 
@@ -179,13 +181,13 @@ TEST_F(LoadSettingsTest, FixedKeysOfEveryFormTakeStoredValuesOrTheirDefaults)
         SCOPED_TRACE(c.name);
         setFileText(c.text);
         load();
-        EXPECT_EQ(pages.colors, c.colors);
-        EXPECT_EQ(pages.shutdownWarn, c.shutdownWarn);
-        EXPECT_EQ(pages.autoPlay, c.autoPlay);
-        EXPECT_EQ(pages.timerOption, c.timerOption);
-        EXPECT_EQ(pages.startupAuto, c.startupAuto);
-        EXPECT_EQ(pages.startupOption, c.startupOption);
-        EXPECT_EQ(pages.playVcdOption, c.playVcdOption);
+        EXPECT_EQ(pages.colours(), c.colors);
+        EXPECT_EQ(pages.shutdown.chkShutdownWarn(), c.shutdownWarn);
+        EXPECT_EQ(pages.cd.chkAutoPlay(), c.autoPlay);
+        EXPECT_EQ(pages.timer.optTimer(), c.timerOption);
+        EXPECT_EQ(pages.startup.chkStartupAuto(), c.startupAuto);
+        EXPECT_EQ(pages.startup.optStartup(), c.startupOption);
+        EXPECT_EQ(pages.cd.optPlayVcd(), c.playVcdOption);
         EXPECT_TRUE(hotkeys.enabled);
     }
 }
@@ -214,21 +216,21 @@ TEST_F(LoadSettingsTest, BadFilesLoadWithDefaults)
     for (const auto& [name, text] : files) {
         SCOPED_TRACE(name);
         EventLog caseLog;
-        FakePages casePages(caseLog);
+        LoggedPageModels casePages(caseLog);
         RecordingHotkeys caseHotkeys(caseLog);
         setFileText(text);
-        LoadSettings(file, casePages, caseHotkeys, cdDrive, autostart);
+        LoadSettings(file, casePages.all, caseHotkeys, cdDrive, autostart);
 
         EXPECT_GE(caseHotkeys.entries.size(), 10u);
         EXPECT_EQ(caseHotkeys.entries.front(), "Win + Q");
         EXPECT_TRUE(caseHotkeys.enabled);
-        EXPECT_EQ(casePages.startupAuto, 1);
-        EXPECT_EQ(casePages.startupOption, 0);
-        EXPECT_EQ(casePages.shutdownWarn, 1);
-        EXPECT_EQ(casePages.autoPlay, 1);
-        EXPECT_EQ(casePages.colors, (std::array<int, 2> { 3, 2 }));
-        EXPECT_EQ(casePages.timerOption, 2);
-        EXPECT_EQ(casePages.playVcdOption, 0);
+        EXPECT_EQ(casePages.startup.chkStartupAuto(), 1);
+        EXPECT_EQ(casePages.startup.optStartup(), 0);
+        EXPECT_EQ(casePages.shutdown.chkShutdownWarn(), 1);
+        EXPECT_EQ(casePages.cd.chkAutoPlay(), 1);
+        EXPECT_EQ(casePages.colours(), (std::array<int, 2> { 3, 2 }));
+        EXPECT_EQ(casePages.timer.optTimer(), 2);
+        EXPECT_EQ(casePages.cd.optPlayVcd(), 0);
     }
 }
 
@@ -237,8 +239,8 @@ TEST_F(LoadSettingsTest, MissingFileLoadsDefaultsAndNoTexts)
     load();
     EXPECT_EQ(hotkeys.entries.size(), 10u);
     EXPECT_EQ(hotkeys.entries[1], "");
-    EXPECT_EQ(pages.startupAuto, 1);
-    EXPECT_EQ(pages.player, "");
+    EXPECT_EQ(pages.startup.chkStartupAuto(), 1);
+    EXPECT_EQ(pages.cd.txtPlayer(), "");
     EXPECT_FALSE(std::filesystem::exists(filePath()));
 }
 
@@ -271,11 +273,11 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
         c.make(filePath());
         const auto before = std::filesystem::symlink_status(filePath()).type();
         EventLog caseLog;
-        FakePages casePages(caseLog);
+        LoggedPageModels casePages(caseLog);
         RecordingHotkeys caseHotkeys(caseLog);
         FakeAutostart caseAutostart;
         messageBox.clear();
-        LoadSettings(file, casePages, caseHotkeys, cdDrive, caseAutostart);
+        LoadSettings(file, casePages.all, caseHotkeys, cdDrive, caseAutostart);
 
         ASSERT_EQ(messageBox.shown().size(), 1U);
         EXPECT_EQ(messageBox.shown()[0].text,
@@ -285,9 +287,9 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
             (std::vector<std::string> { "Win + Q", "Ctrl + Alt + Z", "Ctrl + Alt + X", "Ctrl + Alt + L",
                 "Ctrl + Alt + C", "Win + A", "Win + S", "Win + P", "Win + 2", "Win + 1" }));
         EXPECT_TRUE(caseHotkeys.enabled);
-        EXPECT_EQ(casePages.startupAuto, 1);
-        EXPECT_EQ(casePages.timerAppPath, "Click here to selct application");
-        EXPECT_TRUE(casePages.apps.empty());
+        EXPECT_EQ(casePages.startup.chkStartupAuto(), 1);
+        EXPECT_EQ(casePages.timer.txtTimerAppPath(), "Click here to selct application");
+        EXPECT_TRUE(casePages.appRows().empty());
         EXPECT_TRUE(caseAutostart.calls().empty()) << "the start at login stays as it was";
 
         EXPECT_FALSE(file.WriteSetting(Section::Shutdown, 0, "Win + Y"));

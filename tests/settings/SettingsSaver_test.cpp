@@ -15,22 +15,34 @@ protected:
 
     void fillPages()
     {
-        pages.volume = { "Ctrl + U", "Ctrl + D", "7" };
-        pages.colors = { 11, 0 };
-        pages.shutdown = { "Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4" };
-        pages.shutdownWarn = 0;
-        pages.cd = { "Shift + E", "Shift + C", "" };
-        pages.autoPlay = 0;
-        pages.timer = { "23", "59", "01" };
-        pages.timerOption = 1;
-        pages.timerAppPath = "/usr/bin/app with space";
-        pages.startupAuto = 0;
-        pages.startupOption = 1;
-        pages.playVcdOption = 1;
-        pages.player = "/usr/bin/mpv";
+        setVolumeTexts({ "Ctrl + U", "Ctrl + D", "7" });
+        pages.volume.setComboColors(0, 11);
+        pages.volume.setComboColors(1, 0);
+        for (int i = 0; i < 4; ++i)
+            pages.shutdown.setTxtShutdown(i, "Alt + " + std::to_string(i + 1));
+        pages.shutdown.setChkShutdownWarn(0);
+        const std::array<std::string, 3> cdKeys { "Shift + E", "Shift + C", "" };
+        const std::array<std::string, 3> time { "23", "59", "01" };
+        for (int i = 0; i < 3; ++i) {
+            pages.cd.setTxtCDDrive(i, cdKeys[size_t(i)]);
+            pages.timer.setTxtTimer(i, time[size_t(i)]);
+        }
+        pages.cd.setChkAutoPlay(0);
+        pages.timer.selectOptTimer(1);
+        pages.timer.setTxtTimerAppPath("/usr/bin/app with space");
+        pages.startup.setChkStartupAuto(0);
+        pages.startup.selectOptStartup(1);
+        pages.cd.selectOptPlayVcd(1);
+        pages.cd.setTxtPlayer("/usr/bin/mpv");
     }
 
-    SettingsSaver saver { file, pages, autostart, messageBox };
+    void setVolumeTexts(const std::array<std::string, 3>& texts)
+    {
+        for (int i = 0; i < 3; ++i)
+            pages.volume.setTxtVolume(i, texts[size_t(i)]);
+    }
+
+    SettingsSaver saver { file, pages.all, autostart, messageBox };
 };
 
 TEST_F(SettingsSaverTest, ButtonsWriteTheirSectionAndReport)
@@ -56,9 +68,9 @@ TEST_F(SettingsSaverTest, ButtonsWriteTheirSectionAndReport)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        pages.status.clear();
+        pages.status.text.clear();
         (saver.*c.click)();
-        EXPECT_EQ(pages.status, c.status);
+        EXPECT_EQ(pages.status.text, c.status);
         for (size_t key = 0; key < c.values.size(); ++key)
             EXPECT_EQ(read(c.section, int16_t(key)), c.values[key]) << key;
     }
@@ -73,14 +85,15 @@ TEST_F(SettingsSaverTest, TimerAndStartupKeys)
     EXPECT_EQ(read("Timer", 1), "1");
     EXPECT_EQ(read("Timer", 2), "/usr/bin/app with space");
 
-    pages.timerOption = -1;
-    ASSERT_TRUE(saver.SaveTimerSettings());
+    // No option chosen.
+    LoggedPageModels fresh(log);
+    ASSERT_TRUE(SettingsSaver(file, fresh.all, autostart, messageBox).SaveTimerSettings());
     EXPECT_EQ(read("Timer", 1), "3");
 
-    pages.startupAuto = 1;
-    pages.startupOption = 0;
+    pages.startup.setChkStartupAuto(1);
+    pages.startup.selectOptStartup(0);
     ASSERT_TRUE(saver.SaveStartupSettings());
-    pages.startupAuto = 0;
+    pages.startup.setChkStartupAuto(0);
     ASSERT_TRUE(saver.SaveStartupSettings());
     EXPECT_EQ(autostart.calls(), (std::vector<bool> { true, false }));
     EXPECT_EQ(read("Startup", 0), "0");
@@ -99,11 +112,11 @@ TEST_F(SettingsSaverTest, VolumeStepIsCheckedBeforeSaving)
         { "2.5", "2.5" },
     };
     for (const auto& [typed, saved] : cases) {
-        pages.volume[2] = typed;
+        pages.volume.setTxtVolume(2, typed);
         saver.cmdSaveVolumeSettingsClick();
-        EXPECT_EQ(pages.volume[2], saved) << typed;
+        EXPECT_EQ(pages.volume.txtVolume(2), saved) << typed;
         EXPECT_EQ(read("VolumeControl", 2), saved) << typed;
-        EXPECT_EQ(pages.status, "Settings are saved.");
+        EXPECT_EQ(pages.status.text, "Settings are saved.");
     }
 }
 
@@ -111,34 +124,34 @@ TEST_F(SettingsSaverTest, VolumeStepThatIsNoNumberSavesNothing)
 {
     for (const std::string typed : { "abc", "", "5x", "1,5" }) {
         setFileText("[VolumeControl]\n0=Win + 2\n");
-        pages.volume = { "Ctrl + U", "Ctrl + D", typed };
+        setVolumeTexts({ "Ctrl + U", "Ctrl + D", typed });
         saver.cmdSaveVolumeSettingsClick();
-        EXPECT_EQ(pages.status, "Please enter a vaild number to increase/decrease volume.") << typed;
-        EXPECT_EQ(pages.volume[2], typed);
+        EXPECT_EQ(pages.status.text, "Please enter a vaild number to increase/decrease volume.") << typed;
+        EXPECT_EQ(pages.volume.txtVolume(2), typed);
         EXPECT_EQ(fileText(), "[VolumeControl]\n0=Win + 2\n") << typed;
     }
 }
 
 TEST_F(SettingsSaverTest, ApplicationListEndsWithAnEmptyKey)
 {
-    pages.apps = { { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }, { "Mail", "/usr/bin/mail", "Win + M" },
-        { "Shell", "/usr/bin/shell", "Win + T" } };
+    pages.setAppRows({ { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" },
+        { "Mail", "/usr/bin/mail", "Win + M" }, { "Shell", "/usr/bin/shell", "Win + T" } });
     ASSERT_TRUE(saver.SaveAppSettings());
     EXPECT_EQ(read("App", 0), "Editor,/usr/bin/editor,Ctrl + Alt + E,");
     EXPECT_EQ(read("App", 2), "Shell,/usr/bin/shell,Win + T,");
-    EXPECT_EQ(pages.selectedApp, 2);
+    EXPECT_EQ(pages.apps.selectedApp(), 2);
 
     // Removing the last of three rewrites keys 0 and 1, empties key 2 and
     // leaves the earlier end marker at key 3 alone.
-    pages.apps.pop_back();
+    pages.apps.removeApp(2);
     ASSERT_TRUE(saver.SaveAppSettings());
     EXPECT_EQ(read("App", 0), "Editor,/usr/bin/editor,Ctrl + Alt + E,");
     EXPECT_EQ(read("App", 1), "Mail,/usr/bin/mail,Win + M,");
     EXPECT_EQ(read("App", 2), "");
     EXPECT_NE(fileText().find("3="), std::string::npos);
-    EXPECT_EQ(pages.selectedApp, 1);
+    EXPECT_EQ(pages.apps.selectedApp(), 1);
 
-    pages.apps.clear();
+    pages.setAppRows({});
     ASSERT_TRUE(saver.SaveAppSettings());
     EXPECT_EQ(read("App", 0), "");
     EXPECT_EQ(read("App", 1), "Mail,/usr/bin/mail,Win + M,");
@@ -148,31 +161,31 @@ TEST_F(SettingsSaverTest, ApplicationListEndsWithAnEmptyKey)
 TEST_F(SettingsSaverTest, SavedPagesLoadBackUnchanged)
 {
     fillPages();
-    pages.apps
-        = { { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }, { "Mail", "/usr/bin/mail", "Win + M" } };
+    pages.setAppRows(
+        { { "Editor", "/usr/bin/editor", "Ctrl + Alt + E" }, { "Mail", "/usr/bin/mail", "Win + M" } });
     for (bool saved : { saver.SaveVolumeSettings(), saver.SaveShutdownSettings(), saver.SaveCDSettings(),
              saver.SaveTimerSettings(), saver.SaveStartupSettings(), saver.SaveMiscSettings(),
              saver.SaveAppSettings() })
         ASSERT_TRUE(saved);
 
     EventLog loadLog;
-    FakePages loaded(loadLog);
+    LoggedPageModels loaded(loadLog);
     RecordingHotkeys loadedHotkeys(loadLog);
-    LoadSettings(file, loaded, loadedHotkeys, cdDrive, autostart);
-    EXPECT_EQ(loaded.volume, pages.volume);
-    EXPECT_EQ(loaded.colors, pages.colors);
-    EXPECT_EQ(loaded.shutdown, pages.shutdown);
-    EXPECT_EQ(loaded.shutdownWarn, pages.shutdownWarn);
-    EXPECT_EQ(loaded.cd, pages.cd);
-    EXPECT_EQ(loaded.autoPlay, pages.autoPlay);
-    EXPECT_EQ(loaded.timer, pages.timer);
-    EXPECT_EQ(loaded.timerOption, pages.timerOption);
-    EXPECT_EQ(loaded.timerAppPath, pages.timerAppPath);
-    EXPECT_EQ(loaded.startupAuto, pages.startupAuto);
-    EXPECT_EQ(loaded.startupOption, pages.startupOption);
-    EXPECT_EQ(loaded.playVcdOption, pages.playVcdOption);
-    EXPECT_EQ(loaded.player, pages.player);
-    EXPECT_EQ(loaded.apps, pages.apps);
+    LoadSettings(file, loaded.all, loadedHotkeys, cdDrive, autostart);
+    EXPECT_EQ(loaded.volumeTexts(), pages.volumeTexts());
+    EXPECT_EQ(loaded.colours(), pages.colours());
+    EXPECT_EQ(loaded.shutdownTexts(), pages.shutdownTexts());
+    EXPECT_EQ(loaded.shutdown.chkShutdownWarn(), pages.shutdown.chkShutdownWarn());
+    EXPECT_EQ(loaded.cdTexts(), pages.cdTexts());
+    EXPECT_EQ(loaded.cd.chkAutoPlay(), pages.cd.chkAutoPlay());
+    EXPECT_EQ(loaded.timerTexts(), pages.timerTexts());
+    EXPECT_EQ(loaded.timer.optTimer(), pages.timer.optTimer());
+    EXPECT_EQ(loaded.timer.txtTimerAppPath(), pages.timer.txtTimerAppPath());
+    EXPECT_EQ(loaded.startup.chkStartupAuto(), pages.startup.chkStartupAuto());
+    EXPECT_EQ(loaded.startup.optStartup(), pages.startup.optStartup());
+    EXPECT_EQ(loaded.cd.optPlayVcd(), pages.cd.optPlayVcd());
+    EXPECT_EQ(loaded.cd.txtPlayer(), pages.cd.txtPlayer());
+    EXPECT_EQ(loaded.appRows(), pages.appRows());
     EXPECT_EQ(loadedHotkeys.entries.size(), 12u);
 }
 
@@ -190,7 +203,7 @@ TEST_F(SettingsSaverTest, UnwritableFileReportsFailure)
              &SettingsSaver::cmdSaveMiscClick, &SettingsSaver::cmdLoadDefaultSettingsClick }) {
         messageBox.clear();
         (saver.*click)();
-        EXPECT_EQ(pages.status, "");
+        EXPECT_EQ(pages.status.text, "");
         ASSERT_EQ(messageBox.shown().size(), 1u);
         EXPECT_EQ(messageBox.shown()[0].icon, MessageBox::Icon::None);
     }
@@ -204,7 +217,7 @@ TEST_F(SettingsSaverTest, ReadOnlyFileReportsFailure)
     setFileText("[Misc]\n0=True\n");
     ASSERT_EQ(chmod(filePath().c_str(), 0444), 0);
     saver.cmdSaveMiscClick();
-    EXPECT_EQ(pages.status, "");
+    EXPECT_EQ(pages.status.text, "");
     ASSERT_EQ(messageBox.shown().size(), 1u);
     EXPECT_EQ(messageBox.shown()[0].text, "Error saving App Detail.");
     EXPECT_EQ(fileText(), "[Misc]\n0=True\n");
@@ -215,9 +228,9 @@ TEST_F(SettingsSaverTest, ReadOnlyFileReportsFailure)
 TEST_F(SettingsSaverTest, ValueWithALineBreakIsNotSaved)
 {
     setFileText("[Misc]\n0=True\n1=/usr/bin/mpv\n");
-    pages.player = "/usr/bin/first\n[Startup]";
+    pages.cd.setTxtPlayer("/usr/bin/first\n[Startup]");
     saver.cmdSaveMiscClick();
-    EXPECT_EQ(pages.status, "");
+    EXPECT_EQ(pages.status.text, "");
     ASSERT_EQ(messageBox.shown().size(), 1u);
     EXPECT_EQ(fileText(), "[Misc]\n0=True\n1=/usr/bin/mpv\n");
 }

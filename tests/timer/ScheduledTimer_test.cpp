@@ -9,7 +9,7 @@ TEST_F(ScheduledTimerTest, ArmingPadsSingleCharactersSavesAndShowsTheArmedPage)
     setBoxes("7", "5", "0");
     timer.cmdTimer_Click();
 
-    EXPECT_EQ(page.boxes, (std::array<std::string, 3> { "07", "05", "00" }));
+    EXPECT_EQ(boxes(), (std::array<std::string, 3> { "07", "05", "00" }));
     EXPECT_EQ(saved, std::vector<std::string> { "070500" });
     EXPECT_TRUE(timer.armed());
     EXPECT_TRUE(page.armedLook);
@@ -53,7 +53,7 @@ TEST_F(ScheduledTimerTest, APaddedBoxStaysPaddedWhenAnotherIsInvalid)
 {
     setBoxes("9", "75", "3");
     timer.cmdTimer_Click();
-    EXPECT_EQ(page.boxes, (std::array<std::string, 3> { "09", "75", "03" }));
+    EXPECT_EQ(boxes(), (std::array<std::string, 3> { "09", "75", "03" }));
     EXPECT_EQ(page.status(), "Invalid timer time, please try again.");
 }
 
@@ -85,7 +85,7 @@ TEST_F(ScheduledTimerTest, DisarmingSavesNothingAndNeverFires)
 
 TEST_F(ScheduledTimerTest, FiresOnceWhenTheSetSecondComesAndNeverBefore)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     armFor("12", "00", "00");
 
     tickUntil(QDateTime(today, QTime(11, 59, 59)));
@@ -97,7 +97,7 @@ TEST_F(ScheduledTimerTest, FiresOnceWhenTheSetSecondComesAndNeverBefore)
     EXPECT_FALSE(timer.armed());
     EXPECT_FALSE(page.armedLook);
     EXPECT_EQ(page.pendingTick, -1);
-    EXPECT_EQ(actions.calls, std::vector<std::string> { "start " + page.appPath });
+    EXPECT_EQ(actions.calls, std::vector<std::string> { "start " + values.txtTimerAppPath() });
     EXPECT_EQ(page.statuses.at(page.statuses.size() - 2), "Timer is disabled");
     EXPECT_EQ(page.status(), "Editor is opened");
 
@@ -108,7 +108,7 @@ TEST_F(ScheduledTimerTest, FiresOnceWhenTheSetSecondComesAndNeverBefore)
 
 TEST_F(ScheduledTimerTest, ATickOneAndAHalfSecondsLateStillFiresOnce)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     armFor("12", "00", "00");
     clock.setTime(QTime(11, 59, 59, 5));
     timer.tmrTimer_Timer();
@@ -124,7 +124,7 @@ TEST_F(ScheduledTimerTest, ATickOneAndAHalfSecondsLateStillFiresOnce)
 
 TEST_F(ScheduledTimerTest, AfterASuspendPastTheSetTimeItFiresOnResume)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     armFor("14", "30", "00");
     tickAfter(1005);
     // Asleep from 11:59:51 to 16:02:10 the same day.
@@ -135,7 +135,7 @@ TEST_F(ScheduledTimerTest, AfterASuspendPastTheSetTimeItFiresOnResume)
 
 TEST_F(ScheduledTimerTest, ATimeAlreadyPastTodayFiresTomorrowAcrossMidnight)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     clock.setTime(QTime(23, 59, 58, 500));
     armFor("00", "00", "01");
     tickAfter(1000); // 23:59:59.5
@@ -147,7 +147,7 @@ TEST_F(ScheduledTimerTest, ATimeAlreadyPastTodayFiresTomorrowAcrossMidnight)
 
 TEST_F(ScheduledTimerTest, ArmedOnTheSetSecondWaitsForTheNextDay)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     clock.setTime(QTime(12, 0, 0, 300));
     armFor("12", "00", "00");
     tickUntil(QDateTime(today.addDays(1), QTime(11, 59, 59)));
@@ -158,7 +158,7 @@ TEST_F(ScheduledTimerTest, ArmedOnTheSetSecondWaitsForTheNextDay)
 
 TEST_F(ScheduledTimerTest, AClockSetBackWaitsForTheSetTimeAgain)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     armFor("11", "00", "00"); // at 11:59:50, so due tomorrow
     tickAfter(1000);
     // The clock is put back to 10:59:58: the set time comes again today,
@@ -186,12 +186,12 @@ class PowerOptions : public ScheduledTimerTest, public testing::WithParamInterfa
 
 TEST_P(PowerOptions, OpenTheWarningWindowWithItsOwnCount)
 {
-    page.option = GetParam().option;
+    values.selectOptTimer(GetParam().option);
     armFor("11", "59", "51");
     tickAfter(1005);
     EXPECT_EQ(actions.calls,
         (std::vector<std::string> {
-            std::string("strAction ") + GetParam().action, "bolHotKeyShutdown false", "load formShutdown" }));
+            std::string("open formShutdown ") + GetParam().action + " hotkey false" }));
     EXPECT_EQ(page.status(), "Timer is disabled");
 }
 
@@ -200,12 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScheduledTimerTest, TheOptionIsReadWhenItFires)
 {
-    page.option = 2;
+    values.selectOptTimer(2);
     armFor("11", "59", "52");
     tickAfter(1005);
-    page.option = 1;
+    values.selectOptTimer(1);
     tickAfter(1000);
-    EXPECT_EQ(actions.calls.front(), "strAction Reboot");
+    EXPECT_EQ(actions.calls.front(), "open formShutdown Reboot hotkey false");
 }
 
 // Cases where firing only disarms: the option and what the path box holds.
@@ -217,15 +217,19 @@ struct NothingToDo
 
 class NothingToDoCases : public ScheduledTimerTest, public testing::WithParamInterface<NothingToDo>
 {
+protected:
+    NothingToDoCases()
+        : ScheduledTimerTest(GetParam().option)
+    {
+    }
 };
 
 TEST_P(NothingToDoCases, FiringOnlyDisarms)
 {
-    page.option = GetParam().option;
     const std::string path = GetParam().path;
-    page.appPath = path == "folder" ? dir.path().toStdString()
-        : path == "file"            ? existingFile("Editor.bin")
-                                    : path;
+    values.setTxtTimerAppPath(path == "folder" ? dir.path().toStdString()
+            : path == "file"                   ? existingFile("Editor.bin")
+                                               : path);
     armFor("11", "59", "51");
     tickAfter(1005);
     EXPECT_FALSE(timer.armed());
@@ -239,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingToDoCases,
 
 TEST_F(ScheduledTimerTest, AFailingActionIsIgnored)
 {
-    page.appPath = existingFile("Editor.bin");
+    values.setTxtTimerAppPath(existingFile("Editor.bin"));
     actions.failing = { "start" };
     armFor("11", "59", "51");
     tickAfter(1005);
@@ -247,12 +251,12 @@ TEST_F(ScheduledTimerTest, AFailingActionIsIgnored)
     // A start that failed is not reported as opened.
     EXPECT_EQ(page.status(), "Timer is disabled");
 
-    actions.failing = { "load" };
-    page.option = 0;
+    actions.failing = { "open" };
+    values.selectOptTimer(0);
     armFor("11", "59", "53");
     tickAfter(2000);
     EXPECT_FALSE(timer.armed());
-    EXPECT_EQ(actions.calls, (std::vector<std::string> { "strAction Shutdown", "bolHotKeyShutdown false" }));
+    EXPECT_TRUE(actions.calls.empty());
 }
 
 // --- the path box --------------------------------------------------------
@@ -266,16 +270,16 @@ TEST_F(ScheduledTimerTest, ThePathBoxPicksAnyFile)
     EXPECT_EQ(chooser.requests()[0].filterName, "All Files (*.*)");
     EXPECT_FALSE(chooser.requests()[0].executablesOnly);
     EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
-    EXPECT_EQ(page.appPath, "/home/user/notes.txt");
+    EXPECT_EQ(values.txtTimerAppPath(), "/home/user/notes.txt");
     // Saved only when the timer is next armed.
     EXPECT_TRUE(saved.empty());
 }
 
 TEST_F(ScheduledTimerTest, ACancelledPickKeepsThePath)
 {
-    page.appPath = "/usr/bin/editor";
+    values.setTxtTimerAppPath("/usr/bin/editor");
     timer.txtTimerAppPath_FocusGained();
-    EXPECT_EQ(page.appPath, "/usr/bin/editor");
+    EXPECT_EQ(values.txtTimerAppPath(), "/usr/bin/editor");
     EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
 }
 

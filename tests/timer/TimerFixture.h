@@ -1,9 +1,12 @@
 #pragma once
 
-#include "core/DispatchTargets.h"
+#include "apps/ProgramStarter.h"
+#include "controls/StatusLine.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeFileChooser.h"
+#include "power/PowerActions.h"
 #include "timer/ScheduledTimer.h"
+#include "timer/TimerModel.h"
 #include "timer/TimerPageView.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +20,12 @@
 #include <string>
 #include <vector>
 
-// The Timer page as plain values; the status line keeps every text in
-// order, tmrTimer its pending delay (-1 while stopped).
-class FakeTimerPage final : public TimerPageView
+// The Timer page's controls as plain values and the status line, which
+// keeps every text in order; tmrTimer keeps its pending delay (-1 while
+// stopped).
+class FakeTimerPage final : public TimerPageView, public StatusLine
 {
 public:
-    std::string txtTimer(int index) const override { return boxes.at(size_t(index)); }
-    void setTxtTimer(int index, const std::string& text) override { boxes.at(size_t(index)) = text; }
-    int optTimer() const override { return option; }
-    std::string txtTimerAppPath() const override { return appPath; }
-    void setTxtTimerAppPath(const std::string& text) override { appPath = text; }
     void showTimerArmed(bool isArmed) override { armedLook = isArmed; }
     void startTmrTimer(int delayMs) override { pendingTick = delayMs; }
     void stopTmrTimer() override { pendingTick = -1; }
@@ -36,9 +35,6 @@ public:
 
     std::string status() const { return statuses.empty() ? std::string() : statuses.back(); }
 
-    std::array<std::string, 3> boxes { "00", "00", "00" };
-    int option = 2;
-    std::string appPath = "Click here to selct application";
     bool armedLook = false;
     int pendingTick = -1;
     std::vector<std::string> events;
@@ -50,12 +46,11 @@ public:
 class RecordingActions final : public ShutdownWarning, public ProgramStarter
 {
 public:
-    void setAction(const std::string& strAction) override { record("strAction " + strAction); }
-    void setHotKeyShutdown(bool value) override
+    void open(PowerAction action, bool hotKeyShutdown) override
     {
-        record(value ? "bolHotKeyShutdown true" : "bolHotKeyShutdown false");
+        record("open formShutdown " + std::string(PowerActionName(action)) + " hotkey "
+            + (hotKeyShutdown ? "true" : "false"));
     }
-    void load() override { record("load formShutdown"); }
     void startProgram(const std::string& path) override { record("start " + path); }
 
     std::set<std::string> failing;
@@ -75,13 +70,26 @@ private:
 class ScheduledTimerTest : public ::testing::Test
 {
 protected:
-    ScheduledTimerTest() { clock.setDateTime(QDateTime(today, QTime(11, 59, 50))); }
+    // The option chosen on the page, none for -1.
+    explicit ScheduledTimerTest(int option = 2)
+    {
+        clock.setDateTime(QDateTime(today, QTime(11, 59, 50)));
+        if (option >= 0)
+            values.selectOptTimer(option);
+        values.setTxtTimerAppPath("Click here to selct application");
+    }
 
     const QDate today { 2026, 3, 2 };
 
     void setBoxes(const std::string& h, const std::string& m, const std::string& s)
     {
-        page.boxes = { h, m, s };
+        values.setTxtTimer(0, h);
+        values.setTxtTimer(1, m);
+        values.setTxtTimer(2, s);
+    }
+    std::array<std::string, 3> boxes() const
+    {
+        return { values.txtTimer(0), values.txtTimer(1), values.txtTimer(2) };
     }
     // Arms for h:m:s.
     void armFor(const std::string& h, const std::string& m, const std::string& s)
@@ -115,12 +123,13 @@ protected:
         return path.toStdString();
     }
 
+    TimerModel values;
     FakeTimerPage page;
     FakeClock clock;
     RecordingActions actions;
     FakeFileChooser chooser;
     std::vector<std::string> saved;
     QTemporaryDir dir;
-    ScheduledTimer timer { ScheduledTimer::Services { page, clock, actions, actions, chooser,
-        [this] { saved.push_back(page.txtTimer(0) + page.txtTimer(1) + page.txtTimer(2)); } } };
+    ScheduledTimer timer { ScheduledTimer::Services { values, page, page, clock, actions, actions, chooser,
+        [this] { saved.push_back(values.txtTimer(0) + values.txtTimer(1) + values.txtTimer(2)); } } };
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Page.h"
+
+#include <QTimer>
+
+#include <array>
+
+class Clock;
+class QLabel;
+class TimerPage;
+
+// The About page: the program's picture and the uptime.
+class AboutPage final : public Page
+{
+public:
+    // The digits are drawn with the Timer page's digit pictures.
+    AboutPage(QWidget* parent, const Clock& clock, const TimerPage& digits);
+    std::array<QLabel*, 2> imgAbout {};
+    QWidget* frameWindowsRunning = nullptr;
+    std::array<QLabel*, 8> imgWindowsRunning {};
+    QTimer tmrWindowsRunning;
+
+    // Draws the uptime and starts the display for its next second.
+    void tmrWindowsRunning_Timer();
+
+private:
+    const Clock& m_clock;
+    const TimerPage& m_digits;
+};

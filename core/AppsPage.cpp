@@ -1,0 +1,67 @@
+#include "core/AppsPage.h"
+
+#include "apps/ProgramIcon.h"
+#include "controls/CommandButton.h"
+#include "controls/TextBox.h"
+#include "core/PageBinding.h"
+#include "core/PageControls.h"
+#include "settings/SettingsPages.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace PageControls;
+using namespace PageBinding;
+
+AppsPage::AppsPage(QWidget* parent)
+    : Page(parent)
+{
+    picAppIcon = image(this, QPixmap(), 800, 280, 480, 480);
+    comboApp = dropDownList(this, 1800, 360, 2055, 345, QColor(0, 0, 128));
+    label(this, QStringLiteral("File Path : "), 530, 1110);
+    txtAppPath = textBox(this, QString(), 1440, 1080, 3135);
+    txtAppPath->setEnabled(false);
+    label(this, QStringLiteral("Shortcut Key : "), 230, 1720);
+    txtAppKey = textBox(this, QString(), 1440, 1680, 3135);
+    txtAppKey->setEnabled(false);
+    cmdAppAddNew = commandButton(this, QStringLiteral("Add New"), 240, 2400, 1335);
+    cmdAppEdit = commandButton(this, QStringLiteral("Edit"), 1800, 2400, 1335);
+    cmdAppRemove = commandButton(this, QStringLiteral("Remove"), 3360, 2400, 1335);
+    cmdAppSearch
+        = commandButton(this, QStringLiteral("Automatically search and add programs"), 240, 3000, 4455);
+}
+
+void AppsPage::bind(const SettingsPages& models, ProgramIcons& icons)
+{
+    AppListModel& model = models.apps;
+    auto showRows = [this, &model] {
+        // Rows are only appended or removed, so appending the new titles
+        // keeps the box in step unless some were removed.
+        const QSignalBlocker quiet(comboApp);
+        if (comboApp->count() > model.appCount())
+            comboApp->clear();
+        for (int n = comboApp->count(); n < model.appCount(); ++n)
+            comboApp->addItem(QString::fromStdString(model.appTitle(n)));
+        comboApp->setCurrentIndex(model.selectedApp());
+        if (model.selectedApp() >= 0)
+            showText(txtAppKey, model.txtAppKey());
+    };
+    // The selected application's path, hotkey and icon; none selected
+    // clears them.
+    auto showSelected = [this, &model, &icons](int n) {
+        const QSignalBlocker quiet(comboApp);
+        comboApp->setCurrentIndex(n);
+        showText(txtAppPath, model.appPath(n));
+        showText(txtAppKey, model.appKey(n));
+        DrawProgramIcon(*picAppIcon, model.appPath(n), icons);
+    };
+    showRows();
+    if (model.selectedApp() >= 0)
+        showSelected(model.selectedApp());
+    QObject::connect(&model, &AppListModel::rowsChanged, this, showRows);
+    QObject::connect(&model, &AppListModel::selected, this, showSelected);
+    QObject::connect(comboApp, &QComboBox::currentIndexChanged, this, [&model](int n) {
+        if (n >= 0)
+            model.selectApp(n);
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The eight settings pages of the main window, frameMain(0) to
+// frameMain(7). Each page only builds and places its controls; the main
+// window gives them their behaviour.
+class Page : public QWidget
+{
+public:
+    static constexpr double frameLeft = 1685;
+    static constexpr double frameTop = 984.616;
+    static constexpr double frameWidth = 4880;
+    static constexpr double frameHeight = 3615;
+
+    explicit Page(QWidget* parent);
+};

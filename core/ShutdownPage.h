@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Page.h"
+
+#include <array>
+
+class CommandButton;
+class QCheckBox;
+class QLabel;
+struct SettingsPages;
+class TextBox;
+
+// The Shutdown page: the four power hotkeys and the warning window's box.
+class ShutdownPage final : public Page
+{
+public:
+    explicit ShutdownPage(QWidget* parent);
+    // Shows the page's model now and after every change, and writes the
+    // user's changes back to it.
+    void bind(const SettingsPages& models);
+
+    std::array<QLabel*, 4> imgShutdown {};
+    std::array<TextBox*, 4> txtShutdown {};
+    QCheckBox* chkShutdownWarn = nullptr;
+    CommandButton* cmdShutdown = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "core/TimerPage.h"
+
+#include "controls/CommandButton.h"
+#include "controls/TextBox.h"
+#include "core/PageBinding.h"
+#include "core/PageControls.h"
+#include "core/Pictures.h"
+#include "settings/SettingsPages.h"
+#include "timer/ClockDisplays.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace PageControls;
+using namespace PageBinding;
+
+TimerPage::TimerPage(QWidget* parent, const Clock& clock)
+    : Page(parent)
+    , m_clock(clock)
+{
+    label(this, QStringLiteral("Current time : "), 480, 140);
+    frameTime = new QWidget(this);
+    place(frameTime, 1800, 140, 1695, 255);
+    const double digitLefts[] = { 0, 200, 570, 770, 1150, 1350 };
+    for (int i = 0; i < 6; ++i)
+        imgTime[size_t(i)]
+            = image(frameTime, Pictures::digit(0, devicePixelRatioF()), digitLefts[i], 0, 195, 255);
+    imgTime[6] = image(frameTime, Pictures::colon(devicePixelRatioF()), 430, 0, 105, 255);
+    imgTime[7] = image(frameTime, Pictures::colon(devicePixelRatioF()), 1000, 0, 105, 255);
+
+    label(this, QStringLiteral("Timer at : "), 720, 645);
+    const double boxLefts[] = { 1800, 2375, 2935 };
+    for (int i = 0; i < 3; ++i) {
+        txtTimer[size_t(i)] = textBox(this, QString(), boxLefts[i], 600, 420);
+        txtTimer[size_t(i)]->setMaxLength(2);
+    }
+    label(this, QStringLiteral(" : "), 2235, 645);
+    label(this, QStringLiteral(" : "), 2800, 645);
+
+    optTimer[0] = optionButton(this, QStringLiteral("Shutdown"), 840, 1440, 1575, 255);
+    optTimer[1] = optionButton(this, QStringLiteral("Reboot"), 3000, 1440, 1575, 255);
+    optTimer[2] = optionButton(this, QStringLiteral("Open application"), 1680, 1800, 2055, 255);
+    imgTimerAppPath = image(this, Pictures::application(devicePixelRatioF()), 600, 2145, 480, 480);
+    txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375);
+    cmdTimer = commandButton(this, QStringLiteral("Enable Timer"), 480, 3000, 4095);
+
+    for (int d = 0; d < 10; ++d) {
+        imgNumber[size_t(d)] = image(this, Pictures::digit(d, devicePixelRatioF()), 0, 0, 195, 255);
+        imgNumber[size_t(d)]->hide();
+    }
+    secondTicker(tmrTimer);
+    secondTicker(tmrTime);
+    connect(&tmrTime, &QTimer::timeout, this, &TimerPage::tmrTime_Timer);
+}
+
+void TimerPage::showDigits(const std::string& digits, std::span<QLabel* const> images) const
+{
+    for (size_t i = 0; i < images.size() && i < digits.size(); ++i)
+        images[i]->setPixmap(imgNumber.at(size_t(digits[i] - '0'))->pixmap());
+}
+
+// The clock ticks again when its next second begins.
+void TimerPage::tmrTime_Timer()
+{
+    const DisplayReading reading = ReadClock(m_clock);
+    showDigits(reading.digits, std::span<QLabel* const>(imgTime.data(), 6));
+    tmrTime.start(reading.nextChangeMs);
+}
+
+void TimerPage::bind(const SettingsPages& models)
+{
+    TimerModel& model = models.timer;
+    follow(model, this, [this, &model] {
+        for (int i = 0; i < 3; ++i)
+            showText(txtTimer[size_t(i)], model.txtTimer(i));
+        showOption(optTimer, model.optTimer());
+        showText(txtTimerAppPath, model.txtTimerAppPath());
+    });
+    bindTexts(txtTimer, [&model](int i, const std::string& text) { model.setTxtTimer(i, text); });
+    onChoose(optTimer, [&model](int i) { model.selectOptTimer(i); });
+    onEdit(txtTimerAppPath, [&model](const std::string& text) { model.setTxtTimerAppPath(text); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Page.h"
+
+#include <array>
+
+class CommandButton;
+class QComboBox;
+class QLabel;
+struct SettingsPages;
+class TextBox;
+
+// The Volume Control page: the two volume hotkeys, the step and the colours
+// of the volume bars.
+class VolumePage final : public Page
+{
+public:
+    explicit VolumePage(QWidget* parent);
+    // Shows the page's model now and after every change, and writes the
+    // user's changes back to it.
+    void bind(const SettingsPages& models);
+
+    std::array<TextBox*, 3> txtVolume {}; // increase, decrease hotkeys; the step
+    std::array<QComboBox*, 2> comboColors {};
+    std::array<QLabel*, 2> lblVolumeColor {};
+    CommandButton* cmdSaveVolumeSettings = nullptr;
+};
