@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SingleInstance.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ class FlockSingleInstance final : public SingleInstance
 {
 public:
     explicit FlockSingleInstance(std::string lockPath);
-    ~FlockSingleInstance() override;
+    ~FlockSingleInstance() override = default;
     FlockSingleInstance(const FlockSingleInstance&) = delete;
     FlockSingleInstance& operator=(const FlockSingleInstance&) = delete;
 
@@ -27,5 +28,5 @@ public:
 
 private:
     std::string m_lockPath;
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAtomicFile.h"
 
+#include "platform/linux/FileDescriptor.h"
 #include "platform/linux/SafePath.h"
 
 #include <QLoggingCategory>
@@ -41,32 +42,6 @@ AtomicFile::State stateOf(const struct stat& info)
     state.settled = nanoseconds(now) - latest > SettleNs;
     return state;
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void close()
-    {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -149,8 +124,8 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
         return content;
     }
     // Non-blocking, so that a FIFO put in the file's place cannot hang us.
-    Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (fd.get() < 0) {
+    FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!fd.valid()) {
         content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
         content.error = std::strerror(errno);
         return content;
@@ -219,8 +194,8 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     }
 
     std::string tempPath;
-    Descriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
-    if (fd.get() < 0) {
+    FileDescriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
+    if (!fd.valid()) {
         qCDebug(lcAtomicFile) << "cannot create a file in" << directory.c_str() << std::strerror(errno);
         return std::nullopt;
     }
@@ -246,11 +221,11 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     {
     };
     const bool known = ::fstat(fd.get(), &written) == 0;
-    fd.close();
+    fd.reset();
 
     // Flush the directory too, so the rename itself survives a power cut.
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
         ::fsync(dir.get());
 
     return known ? stateOf(written) : State {};

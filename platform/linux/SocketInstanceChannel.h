@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/InstanceChannel.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <QObject>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 class QSocketNotifier;
@@ -33,11 +35,11 @@ public:
 
 private:
     void accept();
-    void serve(int connection, QSocketNotifier* notifier);
+    void serve(FileDescriptor& connection, QSocketNotifier* notifier);
 
     std::string m_path;
     std::chrono::milliseconds m_patience;
-    int m_listener = -1;
+    FileDescriptor m_listener;
     bool m_bound = false;
     std::function<void()> m_onShow;
 };
