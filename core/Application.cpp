@@ -84,7 +84,7 @@ struct Application::Parts
     HotKey hotKey { *keys, ticker, clock };
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };
+    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, instance };
 
     // The main window, its savers and the hotkey dispatch
     // Ending the program drops a running warning without its action.

@@ -14,7 +14,6 @@
 #include "core/Pictures.h"
 #include "core/StartupSettings.h"
 #include "platform/Clock.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/SoundDevices.h"
@@ -191,12 +190,12 @@ FormMain::LoadResult FormMain::Form_Load()
     });
 
     // 6. A missing settings file is a first run: write the defaults.
-    if (!FileExists(m_services.settings.settingsPath())) {
+    if (m_services.settings.settingsFileMissing()) {
         m_services.settings.WriteDefaultSettings();
         m_firstRun = true;
     }
     // 7. Still no file: nothing can be kept, so the program ends.
-    if (!FileExists(m_services.settings.settingsPath())) {
+    if (m_services.settings.settingsFileMissing()) {
         qCWarning(lcCore) << "no settings file at" << qs(m_services.settings.settingsPath());
         m_services.messageBox.show("Could not create database file. Please check your file write permission.",
             MessageBox::Icon::Critical);

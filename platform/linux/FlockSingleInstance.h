@@ -9,8 +9,8 @@ class ConfigDirectory;
 
 // An exclusive flock on a lock file. The kernel drops the lock when the
 // holder dies, so a killed copy never blocks the next start. A lock file
-// that is a link or belongs to another user is not used: the program then
-// runs without a claim.
+// that is a link, not a regular file or another user's is not used: that
+// is logged, and the program then runs without a claim.
 class FlockSingleInstance final : public SingleInstance
 {
 public:
@@ -20,6 +20,7 @@ public:
     FlockSingleInstance& operator=(const FlockSingleInstance&) = delete;
 
     bool claim() override;
+    bool held() const override { return m_fd.valid(); }
 
     // $XDG_RUNTIME_DIR/tallowick.lock, or tallowick.lock in the settings
     // folder when no safe runtime directory is set (one that the user owns

@@ -97,6 +97,20 @@ int createTemporary(const std::string& directory, const std::string& name, mode_
     return -1;
 }
 
+std::string sizeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t MB = 1024 * 1024;
+    return bytes % MB == 0 ? std::to_string(bytes / MB) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
 std::unique_ptr<AtomicFile> createAtomicFile()
@@ -114,7 +128,7 @@ std::optional<AtomicFile::Stamp> LinuxAtomicFile::stamp(const std::string& path)
     return stateOf(info).stamp;
 }
 
-AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
+AtomicFile::Content LinuxAtomicFile::read(const std::string& path, std::uint64_t sizeLimit) const
 {
     Content content;
     const SafePath::Resolved file = SafePath::resolve(path);
@@ -126,8 +140,16 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
     // Non-blocking, so that a FIFO put in the file's place cannot hang us.
     FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!fd.valid()) {
-        content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-        content.error = std::strerror(errno);
+        const int error = errno;
+        content.status = error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        content.error = std::strerror(error);
+        // A link of the user's own into a folder that is gone: nothing can
+        // be read there and no file made, so it is no first run either.
+        const std::string folder = SafePath::folderOf(file.path);
+        if (content.status == ReadStatus::Missing && file.path != path && !isFolder(folder)) {
+            content.status = ReadStatus::Failed;
+            content.error = "it is a link into " + folder + ", which does not exist";
+        }
         return content;
     }
     struct stat info
@@ -138,10 +160,25 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
         content.error = "it is not a regular file";
         return content;
     }
+    const std::string tooLarge = "it is larger than " + sizeText(sizeLimit);
+    if (static_cast<std::uint64_t>(info.st_size) > sizeLimit) {
+        content.status = ReadStatus::Failed;
+        content.error = tooLarge;
+        return content;
+    }
     content.state = stateOf(info);
-    content.bytes.resize(static_cast<std::size_t>(info.st_size));
+    // One byte of room beyond the size, so that the end is seen without
+    // growing the buffer (which would double it).
+    content.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
+        // The file may grow while it is read.
+        if (filled > sizeLimit) {
+            content.status = ReadStatus::Failed;
+            content.error = tooLarge;
+            content.bytes.clear();
+            return content;
+        }
         if (filled == content.bytes.size())
             content.bytes.resize(filled + 4096);
         const ssize_t got = ::read(fd.get(), content.bytes.data() + filled, content.bytes.size() - filled);

@@ -38,11 +38,20 @@ bool peerIsOwnUser(int fd)
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
 
-// A socket file that a killed copy of this user left behind.
-bool isOwnStaleSocket(const std::string& path)
+bool isOwnSocket(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+}
+
+// Whether a process listens at the address: a connection is taken (or
+// waits in a full backlog) rather than refused.
+bool someoneListens(const sockaddr_un& address)
+{
+    const FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    return fd.valid()
+        && (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+            || errno == EAGAIN);
 }
 
 bool waitFor(int fd, short events, std::chrono::milliseconds timeout)
@@ -86,9 +95,16 @@ void SocketInstanceChannel::listen(std::function<void()> onShow)
         qCWarning(lcChannel) << "socket path too long:" << m_path.c_str();
         return;
     }
-    // This copy holds the lock, so a socket at the place is a dead copy's.
-    if (isOwnStaleSocket(m_path))
+    // A socket of our own that nobody listens at is a killed copy's. One
+    // that answers is a running copy's (there may be one when the lock
+    // could not be taken) and stays.
+    if (isOwnSocket(m_path)) {
+        if (someoneListens(address)) {
+            qCWarning(lcChannel) << "another copy listens at" << m_path.c_str() << "- running without a channel";
+            return;
+        }
         ::unlink(m_path.c_str());
+    }
     FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!fd.valid())
         return;

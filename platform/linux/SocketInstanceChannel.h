@@ -14,8 +14,9 @@ class QSocketNotifier;
 // The channel as a Unix stream socket owned by the running copy, beside
 // its lock file, open to the same user only. A request is the line "show",
 // answered with "ok". A socket left behind by a killed copy is replaced by
-// the next copy that holds the lock; a file of another kind or owner at
-// that place is left alone, and the copy then runs without a channel.
+// the next copy; a socket at which a copy still listens, or a file of
+// another kind or owner at that place, is left alone, and the copy then
+// runs without a channel.
 class SocketInstanceChannel final : public QObject, public InstanceChannel
 {
     Q_OBJECT

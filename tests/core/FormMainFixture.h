@@ -3,6 +3,7 @@
 #include "apps/ProgramIcon.h"
 #include "core/FormMain.h"
 #include "core/StartupSettings.h"
+#include "platform/FileSystem.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeMessageBox.h"
 #include "platform/fake/FakePacer.h"
@@ -30,6 +31,7 @@ public:
     {
         return (m_dir.path() + QStringLiteral("/Tallowick.ini")).toStdString();
     }
+    bool settingsFileMissing() const override { return !FileExists(settingsPath()); }
     void WriteDefaultSettings() override
     {
         calls.push_back("WriteDefaultSettings");
