@@ -227,6 +227,6 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultSinkStateEvents, testing::ValuesIn(cases), [](const auto& info) { return info.param.name; });
+    Cases, DefaultSinkStateEvents, testing::ValuesIn(cases), [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 } // namespace
