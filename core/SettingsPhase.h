@@ -12,8 +12,8 @@ class SingleInstance;
 class SettingsPhase final : public StartupSettings
 {
 public:
-    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive, Autostart& autostart,
-        const SingleInstance& instance)
+    SettingsPhase(SettingsFile& file, HotkeyTable& hotkeys, const CDDriveFinder& cdDrive,
+        Autostart& autostart, const SingleInstance& instance)
         : m_file(file)
         , m_hotkeys(hotkeys)
         , m_cdDrive(cdDrive)

@@ -46,7 +46,8 @@ bool FlockSingleInstance::claim()
     // Never through a link, and only a file of our own: another user's lock
     // file would let them stop every start. Without a usable lock file there
     // is nothing to coordinate with, so the program runs.
-    FileDescriptor fd(::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    FileDescriptor fd(
+        ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
     const std::string refusal = fd.valid() ? refusalOf(fd.get()) : std::strerror(errno);
     if (!refusal.empty()) {
         qCWarning(lcInstance) << "cannot take the lock" << m_lockPath.c_str() << "because" << refusal.c_str()

@@ -114,8 +114,8 @@ void PulseConnection::askServerInfo()
 
 bool PulseConnection::askSinkNamed(const std::string& name)
 {
-    pa_operation* operation
-        = m_pulse->pa_context_get_sink_info_by_name(m_context, name.c_str(), &PulseConnection::onSinkInfo, this);
+    pa_operation* operation = m_pulse->pa_context_get_sink_info_by_name(
+        m_context, name.c_str(), &PulseConnection::onSinkInfo, this);
     m_pulse->forget(operation);
     return operation != nullptr;
 }
@@ -130,7 +130,8 @@ bool PulseConnection::askSinkNumbered(std::uint32_t index)
 
 void PulseConnection::askSinkList()
 {
-    m_pulse->forget(m_pulse->pa_context_get_sink_info_list(m_context, &PulseConnection::onSinkListEntry, this));
+    m_pulse->forget(
+        m_pulse->pa_context_get_sink_info_list(m_context, &PulseConnection::onSinkListEntry, this));
 }
 
 void PulseConnection::setSinkVolume(std::uint32_t index, const std::vector<std::uint32_t>& volume)
@@ -138,7 +139,8 @@ void PulseConnection::setSinkVolume(std::uint32_t index, const std::vector<std::
     pa_cvolume levels {};
     levels.channels = std::uint8_t(std::min<std::size_t>(volume.size(), PA_CHANNELS_MAX));
     std::copy_n(volume.begin(), levels.channels, levels.values);
-    m_pulse->forget(m_pulse->pa_context_set_sink_volume_by_index(m_context, index, &levels, nullptr, nullptr));
+    m_pulse->forget(
+        m_pulse->pa_context_set_sink_volume_by_index(m_context, index, &levels, nullptr, nullptr));
 }
 
 void PulseConnection::onState(pa_context* context, void* self)
@@ -199,7 +201,8 @@ void PulseConnection::onSinkInfo(pa_context* context, const pa_sink_info* info, 
     if (eol == 0 && info) {
         const pa_cvolume& levels = info->volume;
         c->m_sink.sinkReported(SinkReport { info->index, info->name ? info->name : "",
-            std::vector<std::uint32_t>(levels.values, levels.values + std::min<unsigned>(levels.channels, PA_CHANNELS_MAX)) });
+            std::vector<std::uint32_t>(
+                levels.values, levels.values + std::min<unsigned>(levels.channels, PA_CHANNELS_MAX)) });
         return;
     }
     c->m_sink.sinkAnswerEnded(eol < 0);

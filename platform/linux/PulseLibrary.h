@@ -4,29 +4,29 @@
 #include <pulse/rtclock.h>
 
 // Every function of libpulse that the sound backend calls.
-#define TALLOWICK_PULSE_FUNCTIONS(F) \
-    F(pa_threaded_mainloop_new) \
-    F(pa_threaded_mainloop_free) \
-    F(pa_threaded_mainloop_start) \
-    F(pa_threaded_mainloop_stop) \
-    F(pa_threaded_mainloop_lock) \
-    F(pa_threaded_mainloop_unlock) \
-    F(pa_threaded_mainloop_get_api) \
-    F(pa_context_new) \
-    F(pa_context_connect) \
-    F(pa_context_disconnect) \
-    F(pa_context_unref) \
-    F(pa_context_get_state) \
-    F(pa_context_set_state_callback) \
-    F(pa_context_set_subscribe_callback) \
-    F(pa_context_subscribe) \
-    F(pa_context_get_server_info) \
-    F(pa_context_get_sink_info_by_name) \
-    F(pa_context_get_sink_info_by_index) \
-    F(pa_context_get_sink_info_list) \
-    F(pa_context_set_sink_volume_by_index) \
-    F(pa_context_rttime_new) \
-    F(pa_rtclock_now) \
+#define TALLOWICK_PULSE_FUNCTIONS(F)                                                                         \
+    F(pa_threaded_mainloop_new)                                                                              \
+    F(pa_threaded_mainloop_free)                                                                             \
+    F(pa_threaded_mainloop_start)                                                                            \
+    F(pa_threaded_mainloop_stop)                                                                             \
+    F(pa_threaded_mainloop_lock)                                                                             \
+    F(pa_threaded_mainloop_unlock)                                                                           \
+    F(pa_threaded_mainloop_get_api)                                                                          \
+    F(pa_context_new)                                                                                        \
+    F(pa_context_connect)                                                                                    \
+    F(pa_context_disconnect)                                                                                 \
+    F(pa_context_unref)                                                                                      \
+    F(pa_context_get_state)                                                                                  \
+    F(pa_context_set_state_callback)                                                                         \
+    F(pa_context_set_subscribe_callback)                                                                     \
+    F(pa_context_subscribe)                                                                                  \
+    F(pa_context_get_server_info)                                                                            \
+    F(pa_context_get_sink_info_by_name)                                                                      \
+    F(pa_context_get_sink_info_by_index)                                                                     \
+    F(pa_context_get_sink_info_list)                                                                         \
+    F(pa_context_set_sink_volume_by_index)                                                                   \
+    F(pa_context_rttime_new)                                                                                 \
+    F(pa_rtclock_now)                                                                                        \
     F(pa_operation_unref)
 
 // libpulse, loaded at the first use rather than at every start of the

@@ -100,7 +100,8 @@ void SocketInstanceChannel::listen(std::function<void()> onShow)
     // could not be taken) and stays.
     if (isOwnSocket(m_path)) {
         if (someoneListens(address)) {
-            qCWarning(lcChannel) << "another copy listens at" << m_path.c_str() << "- running without a channel";
+            qCWarning(lcChannel) << "another copy listens at" << m_path.c_str()
+                                 << "- running without a channel";
             return;
         }
         ::unlink(m_path.c_str());
@@ -124,7 +125,8 @@ void SocketInstanceChannel::listen(std::function<void()> onShow)
 void SocketInstanceChannel::accept()
 {
     for (;;) {
-        FileDescriptor connection(::accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        FileDescriptor connection(
+            ::accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!connection.valid())
             return;
         if (!peerIsOwnUser(connection.get()))
@@ -169,10 +171,12 @@ bool SocketInstanceChannel::askToShow()
         if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
             bool answered = false;
             if (peerIsOwnUser(fd.get())
-                && ::send(fd.get(), request, sizeof(request) - 1, MSG_NOSIGNAL) == ssize_t(sizeof(request) - 1)
+                && ::send(fd.get(), request, sizeof(request) - 1, MSG_NOSIGNAL)
+                    == ssize_t(sizeof(request) - 1)
                 && waitFor(fd.get(), POLLIN, m_patience)) {
                 char reply[sizeof(answer)] {};
-                answered = ::recv(fd.get(), reply, sizeof(answer) - 1, MSG_WAITALL) == ssize_t(sizeof(answer) - 1)
+                answered
+                    = ::recv(fd.get(), reply, sizeof(answer) - 1, MSG_WAITALL) == ssize_t(sizeof(answer) - 1)
                     && std::memcmp(reply, answer, sizeof(answer) - 1) == 0;
             }
             return answered;

@@ -86,17 +86,22 @@ TEST_P(DefaultSinkStateEvents, FollowTheServer)
 
 const Case cases[] = {
     { "ANewConnectionAsksForTheListBeforeTheDefault",
-        [](DefaultSinkState& s, RecordedQuestions&) { s.connected(); }, std::nullopt, 0, { "list", "server" }, 0 },
-    { "TheDefaultSinkIsAskedForByName",
-        [](DefaultSinkState& s, RecordedQuestions&) { s.serverInfo("out7"); }, std::nullopt, 0, { "sink out7" }, 0 },
+        [](DefaultSinkState& s, RecordedQuestions&) { s.connected(); }, std::nullopt, 0, { "list", "server" },
+        0 },
+    { "TheDefaultSinkIsAskedForByName", [](DefaultSinkState& s, RecordedQuestions&) { s.serverInfo("out7"); },
+        std::nullopt, 0, { "sink out7" }, 0 },
     { "TheDefaultSinksVolumeIsTheWord",
-        [](DefaultSinkState& s, RecordedQuestions&) { reportDefault(s, sink(7, { Full, Half })); },
+        [](DefaultSinkState& s, RecordedQuestions&) {
+            reportDefault(s, sink(7, { Full, Half }));
+        },
         0x8000FFFFu, 0, { "sink out7" }, 1 },
     { "AMonoSinkGivesBothHalves",
         [](DefaultSinkState& s, RecordedQuestions&) { reportDefault(s, sink(2, { Half })); }, 0x80008000u, 0,
         { "sink out2" }, 1 },
     { "AVolumeAboveTheNormalMaximumReadsAsFull",
-        [](DefaultSinkState& s, RecordedQuestions&) { reportDefault(s, sink(2, { 3 * Full, Full })); },
+        [](DefaultSinkState& s, RecordedQuestions&) {
+            reportDefault(s, sink(2, { 3 * Full, Full }));
+        },
         0xFFFFFFFFu, 0, { "sink out2" }, 1 },
     { "ASinkWithoutChannelsGivesNoWord",
         [](DefaultSinkState& s, RecordedQuestions&) { reportDefault(s, sink(2, {})); }, std::nullopt, 0,
@@ -226,7 +231,7 @@ const Case cases[] = {
         std::nullopt, 0, { "sink out7", "sink out7" }, 1 },
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultSinkStateEvents, testing::ValuesIn(cases), [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultSinkStateEvents, testing::ValuesIn(cases),
+    [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -98,16 +98,21 @@ private slots:
         SocketInstanceChannel first(place);
         int shows = 0;
         first.listen([&shows] { ++shows; });
-        struct stat before {};
+        struct stat before
+        {
+        };
         QCOMPARE(::lstat(place.c_str(), &before), 0);
         {
             SocketInstanceChannel second(place);
             second.listen([] { QFAIL("the second copy was asked"); });
-            struct stat after {};
+            struct stat after
+            {
+            };
             QCOMPARE(::lstat(place.c_str(), &after), 0);
             QCOMPARE(after.st_ino, before.st_ino);
         }
-        QVERIFY2(QFile::exists(QString::fromStdString(place)), "the second copy removed the first one's socket");
+        QVERIFY2(
+            QFile::exists(QString::fromStdString(place)), "the second copy removed the first one's socket");
         SocketInstanceChannel later(place, 2s);
         QVERIFY(ask(later));
         QCOMPARE(shows, 1);

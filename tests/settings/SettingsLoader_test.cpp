@@ -261,7 +261,9 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
         { "folder", [](const std::string& path) { std::filesystem::create_directory(path); },
             "it is not a regular file" },
         { "link into a missing folder",
-            [this](const std::string& path) { std::filesystem::create_symlink(dir.file("gone/Tallowick.ini"), path); },
+            [this](const std::string& path) {
+                std::filesystem::create_symlink(dir.file("gone/Tallowick.ini"), path);
+            },
             "it is a link into " + dir.file("gone") + ", which does not exist" },
         { "larger than the limit",
             [](const std::string& path) {
