@@ -82,30 +82,32 @@ stop_program
 # A folder in the settings file's place, a link of the user's own into a
 # folder that does not exist, and a file over the size limit: each is
 # reported, the program runs on its defaults, and nothing is written there.
-fresh_home folder
-settings=$(settings_file)
-mkdir -p "$settings"
-expect_message folder "a folder as settings file"
-[ -d "$settings" ] && [ -z "$(ls -A "$settings")" ] || fail "the folder in the settings file's place changed"
-stop_program
+# unusable_settings NAME WHAT MAKE UNCHANGED: MAKE puts the thing at the
+# settings file's path, UNCHANGED tells afterwards that it is as it was.
+unusable_settings() {
+  fresh_home "$1"
+  settings=$(settings_file)
+  mkdir -p "$(dirname "$settings")"
+  "$3" "$settings"
+  expect_message "$1" "$2"
+  "$4" "$settings" || fail "$2 was changed"
+  [ ! -e "$XDG_CONFIG_HOME/autostart/tallowick.desktop" ] || fail "the autostart entry changed with $2"
+  stop_program
+}
+make_folder() { mkdir "$1"; }
+empty_folder() { [ -d "$1" ] && [ -z "$(ls -A "$1")" ]; }
+unusable_settings folder "a folder as settings file" make_folder empty_folder
 
-fresh_home missing_folder
-settings=$(settings_file)
-mkdir -p "$(dirname "$settings")"
-ln -s "$HOME/gone/Tallowick.ini" "$settings"
-expect_message missing_folder "a link into a missing folder"
-[ -L "$settings" ] || fail "the link was replaced"
-[ ! -e "$HOME/gone" ] || fail "the missing folder was made"
-stop_program
+link_into_missing_folder() { ln -s "$HOME/gone/Tallowick.ini" "$1"; }
+link_still_dangling() { [ -L "$1" ] && [ ! -e "$HOME/gone" ]; }
+unusable_settings missing_folder "a link into a missing folder" link_into_missing_folder link_still_dangling
 
-fresh_home too_large
-settings=$(settings_file)
-mkdir -p "$(dirname "$settings")"
-{ printf '%s' "$settings_text"; head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' '#'; } >"$settings"
-before=$(stat -c '%s %Y %i' "$settings")
-expect_message too_large "a settings file over the size limit"
-[ "$(stat -c '%s %Y %i' "$settings")" = "$before" ] || fail "the large settings file was written"
-stop_program
+make_large_file() {
+  { printf '%s' "$settings_text"; head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' '#'; } >"$1"
+  stat -c '%s %Y %i' "$1" >"$e2e_work/large_before"
+}
+large_file_unchanged() { [ "$(stat -c '%s %Y %i' "$1")" = "$(cat "$e2e_work/large_before")" ]; }
+unusable_settings too_large "a settings file over the size limit" make_large_file large_file_unchanged
 
 # With a FIFO in the lock's place no copy holds the lock and two copies
 # run: the second leaves the first one's socket, and neither removes what
