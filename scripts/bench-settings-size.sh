@@ -78,7 +78,8 @@ report() {
   awk -v n="$name" -v s="$size" -v p="$peak" -v b="$baseline" \
     'BEGIN { printf "%-26s %10.2f %14.1f %15.2fx\n", n, s / 1048576, p / 1024, (p - b) * 1024 / s }'
 }
-report defaults
+awk -v s="$(stat -c %s "$work/defaults.ini")" -v b="$baseline" \
+  'BEGIN { printf "%-26s %10.2f %14.1f %16s\n", "defaults (the baseline)", s / 1048576, b / 1024, "-" }'
 for shape in applications keys sections; do
   fill "$shape"
   report "$shape"
