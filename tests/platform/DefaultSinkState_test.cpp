@@ -175,7 +175,7 @@ const Case cases[] = {
             reportDefault(s, sink(7, { Full, Full, Full }));
             s.write(0x80000000u);
         },
-        0x80000000u, 0, { "sink out7", "volume #7 0 32768 32768" }, 1 },
+        0x80000000u, 0, { "sink out7", "volume #7 0 32769 32769" }, 1 },
     { "AWriteWithoutADefaultSinkIsDropped",
         [](DefaultSinkState& s, RecordedQuestions&) { s.write(0x80008000u); }, std::nullopt, 0, {}, 0 },
     // The server reports the volume it had when it was asked; a report asked
@@ -188,7 +188,7 @@ const Case cases[] = {
             s.sinkReported(sink(7, { Full, Full }));
             s.sinkAnswerEnded(false);
         },
-        0x80008000u, 0, { "sink out7", "sink #7", "volume #7 32768 32768" }, 2 },
+        0x80008000u, 0, { "sink out7", "sink #7", "volume #7 32769 32769" }, 2 },
     { "AReportAskedForAfterTheWriteIsTaken",
         [](DefaultSinkState& s, RecordedQuestions&) {
             reportDefault(s, sink(7, { Full, Full }));
@@ -200,7 +200,7 @@ const Case cases[] = {
             s.sinkReported(sink(7, { Half, Full }));
             s.sinkAnswerEnded(false);
         },
-        0xFFFF8000u, 0, { "sink out7", "sink #7", "volume #7 32768 32768", "sink #7" }, 3 },
+        0xFFFF8000u, 0, { "sink out7", "sink #7", "volume #7 32769 32769", "sink #7" }, 3 },
     { "AStaleReportOfANewDefaultSinkIsTaken",
         [](DefaultSinkState& s, RecordedQuestions&) {
             reportDefault(s, sink(7, { Full, Full }));
@@ -209,7 +209,7 @@ const Case cases[] = {
             s.sinkReported(sink(8, { Full, 0 }));
             s.sinkAnswerEnded(false);
         },
-        0x0000FFFFu, 0, { "sink out7", "sink out8", "volume #7 32768 32768" }, 2 },
+        0x0000FFFFu, 0, { "sink out7", "sink out8", "volume #7 32769 32769" }, 2 },
     { "AnAnswerNobodyAskedForIsIgnored",
         [](DefaultSinkState& s, RecordedQuestions& q) {
             q.sinkQuestionsSent = false;
