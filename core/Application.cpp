@@ -86,7 +86,7 @@ struct Application::Parts
     HotKey hotKey { *keys, ticker, clock };
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };
+    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, instance };
 
     // The page models and the status line: what the settings load, the
     // pages show and the actions read

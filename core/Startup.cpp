@@ -3,7 +3,6 @@
 #include "core/FormMain.h"
 #include "core/Logging.h"
 #include "core/StartupSettings.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
@@ -20,12 +19,12 @@ Startup::LoadResult Startup::Form_Load()
 
     // 6. A missing settings file is a first run: write the defaults.
     StartupSettings& settings = m_services.settings;
-    if (!FileExists(settings.settingsPath())) {
+    if (settings.settingsFileMissing()) {
         settings.WriteDefaultSettings();
         m_firstRun = true;
     }
     // 7. Still no file: nothing can be kept, so the program ends.
-    if (!FileExists(settings.settingsPath())) {
+    if (settings.settingsFileMissing()) {
         qCWarning(lcCore) << "no settings file at" << QString::fromStdString(settings.settingsPath());
         m_services.messageBox.show("Could not create database file. Please check your file write permission.",
             MessageBox::Icon::Critical);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -29,9 +30,16 @@ int main(int argc, char* argv[])
         std::fputs(NoDisplayMessage(argv[0], display ? display : "").c_str(), stderr);
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Chosen by argument, not by QT_QPA_PLATFORM: every program started from
+    // here would inherit that and leave Wayland too.
+    char platformOption[] = "-platform";
+    char platformName[] = "xcb";
+    std::vector<char*> qtArguments(argv, argv + argc);
+    qtArguments.insert(qtArguments.begin() + 1, { platformOption, platformName });
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
 
-    QApplication app(argc, argv);
+    QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("Tallowick"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowick"));

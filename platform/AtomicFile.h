@@ -43,14 +43,18 @@ public:
         std::string error; // why a Failed read failed, for the user
     };
 
+    static constexpr std::uint64_t NoSizeLimit = UINT64_MAX;
+
     virtual ~AtomicFile() = default;
 
     // The file's current stamp; nullopt when it is missing or cannot be examined.
     virtual std::optional<Stamp> stamp(const std::string& path) const = 0;
 
     // The whole content. Missing: no such file; Failed: it exists but cannot
-    // be read as a regular file.
-    virtual Content read(const std::string& path) const = 0;
+    // be read as a regular file, it is larger than sizeLimit bytes (then
+    // nothing of it is read), or it is a link into a folder that does not
+    // exist, so that it could not be created either.
+    virtual Content read(const std::string& path, std::uint64_t sizeLimit = NoSizeLimit) const = 0;
 
     // Replaces the file's content atomically, keeping its permissions and
     // owner (a new file gets the default ones); the new content is never

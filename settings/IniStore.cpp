@@ -15,7 +15,7 @@ const IniStore::Entry* IniStore::current(const std::string& path, std::optional<
         if (stamp && *stamp == known->second.state.stamp && known->second.state.settled)
             return &known->second;
     }
-    AtomicFile::Content content = m_files.read(path);
+    AtomicFile::Content content = m_files.read(path, m_sizeLimit);
     if (content.status != AtomicFile::ReadStatus::Ok) {
         if (content.status == AtomicFile::ReadStatus::Failed)
             error = content.error.empty() ? "it cannot be read" : content.error;
@@ -47,6 +47,12 @@ std::string IniStore::readError(const std::string& path)
     std::optional<std::string> error;
     current(path, error);
     return error.value_or(std::string());
+}
+
+bool IniStore::missing(const std::string& path)
+{
+    std::optional<std::string> error;
+    return current(path, error) == nullptr && !error;
 }
 
 bool IniStore::write(const std::string& path, const std::vector<IniWrite>& writes)

@@ -16,8 +16,14 @@
 class IniStore
 {
 public:
-    explicit IniStore(AtomicFile& files)
+    // A file larger than this is refused unread, as an unreadable one is:
+    // a few MB hold tens of thousands of applications, and a hostile file
+    // of hundreds cannot take the memory of the whole session.
+    static constexpr std::uint64_t MaxFileBytes = 4 * 1024 * 1024;
+
+    explicit IniStore(AtomicFile& files, std::uint64_t sizeLimit = MaxFileBytes)
         : m_files(files)
+        , m_sizeLimit(sizeLimit)
     {
     }
     IniStore(const IniStore&) = delete;
@@ -29,6 +35,9 @@ public:
     // Why the file cannot be read although it exists (a refused place
     // included); empty when it can be read or is missing.
     std::string readError(const std::string& path);
+
+    // True when there is no file at the path, nor anything else in its place.
+    bool missing(const std::string& path);
 
     // Applies the writes in order to the file's current text and replaces
     // the file once; writes that change no byte leave the file untouched.
@@ -52,6 +61,7 @@ private:
     const Entry* current(const std::string& path, std::optional<std::string>& error);
 
     AtomicFile& m_files;
+    const std::uint64_t m_sizeLimit;
     std::unordered_map<std::string, Entry> m_entries;
     std::shared_ptr<const IniDocument> m_empty = std::make_shared<IniDocument>();
 };

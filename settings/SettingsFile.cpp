@@ -62,6 +62,11 @@ bool SettingsFile::CheckReadable() const
     return false;
 }
 
+bool SettingsFile::IsMissing() const
+{
+    return m_store.missing(path());
+}
+
 void SettingsFile::RemoveLeftovers()
 {
     m_store.removeLeftovers(path());

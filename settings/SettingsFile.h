@@ -57,6 +57,11 @@ public:
     // and returns false; the writes leave such a file alone.
     bool CheckReadable() const;
 
+    // True when nothing is at the file's place: a first run. Something that
+    // cannot be used there (a folder, a link into a missing folder, a file
+    // too large) is not missing; CheckReadable reports it.
+    bool IsMissing() const;
+
     // Removes what saves that were killed before their end left beside the
     // file. For the start, while no other copy writes the file.
     void RemoveLeftovers();

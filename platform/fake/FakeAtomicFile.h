@@ -45,7 +45,7 @@ public:
             return std::nullopt;
         return found->second.stamp;
     }
-    Content read(const std::string& path) const override
+    Content read(const std::string& path, std::uint64_t sizeLimit = NoSizeLimit) const override
     {
         ++m_reads;
         const auto found = m_files.find(path);
@@ -55,6 +55,8 @@ public:
             return Content { ReadStatus::Failed, {}, {}, m_refusal };
         if (found->second.unreadable)
             return Content { ReadStatus::Failed, {}, {}, found->second.error };
+        if (found->second.bytes.size() > sizeLimit)
+            return Content { ReadStatus::Failed, {}, {}, "it is too large" };
         return Content { ReadStatus::Ok, found->second.bytes, State { found->second.stamp, m_settled }, {} };
     }
     std::optional<State> replace(const std::string& path, std::string_view bytes) override

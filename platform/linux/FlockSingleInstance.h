@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SingleInstance.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <string>
 
@@ -8,17 +9,18 @@ class ConfigDirectory;
 
 // An exclusive flock on a lock file. The kernel drops the lock when the
 // holder dies, so a killed copy never blocks the next start. A lock file
-// that is a link or belongs to another user is not used: the program then
-// runs without a claim.
+// that is a link, not a regular file or another user's is not used: that
+// is logged, and the program then runs without a claim.
 class FlockSingleInstance final : public SingleInstance
 {
 public:
     explicit FlockSingleInstance(std::string lockPath);
-    ~FlockSingleInstance() override;
+    ~FlockSingleInstance() override = default;
     FlockSingleInstance(const FlockSingleInstance&) = delete;
     FlockSingleInstance& operator=(const FlockSingleInstance&) = delete;
 
     bool claim() override;
+    bool held() const override { return m_fd.valid(); }
 
     // $XDG_RUNTIME_DIR/tallowick.lock, or tallowick.lock in the settings
     // folder when no safe runtime directory is set (one that the user owns
@@ -27,5 +29,5 @@ public:
 
 private:
     std::string m_lockPath;
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAtomicFile.h"
 
+#include "platform/linux/FileDescriptor.h"
 #include "platform/linux/SafePath.h"
 
 #include <QLoggingCategory>
@@ -41,32 +42,6 @@ AtomicFile::State stateOf(const struct stat& info)
     state.settled = nanoseconds(now) - latest > SettleNs;
     return state;
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void close()
-    {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -122,6 +97,20 @@ int createTemporary(const std::string& directory, const std::string& name, mode_
     return -1;
 }
 
+std::string sizeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t MB = 1024 * 1024;
+    return bytes % MB == 0 ? std::to_string(bytes / MB) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
 std::unique_ptr<AtomicFile> createAtomicFile()
@@ -139,7 +128,7 @@ std::optional<AtomicFile::Stamp> LinuxAtomicFile::stamp(const std::string& path)
     return stateOf(info).stamp;
 }
 
-AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
+AtomicFile::Content LinuxAtomicFile::read(const std::string& path, std::uint64_t sizeLimit) const
 {
     Content content;
     const SafePath::Resolved file = SafePath::resolve(path);
@@ -149,10 +138,18 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
         return content;
     }
     // Non-blocking, so that a FIFO put in the file's place cannot hang us.
-    Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (fd.get() < 0) {
-        content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-        content.error = std::strerror(errno);
+    FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!fd.valid()) {
+        const int error = errno;
+        content.status = error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+        content.error = std::strerror(error);
+        // A link of the user's own into a folder that is gone: nothing can
+        // be read there and no file made, so it is no first run either.
+        const std::string folder = SafePath::folderOf(file.path);
+        if (content.status == ReadStatus::Missing && file.path != path && !isFolder(folder)) {
+            content.status = ReadStatus::Failed;
+            content.error = "it is a link into " + folder + ", which does not exist";
+        }
         return content;
     }
     struct stat info
@@ -163,10 +160,25 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path) const
         content.error = "it is not a regular file";
         return content;
     }
+    const std::string tooLarge = "it is larger than " + sizeText(sizeLimit);
+    if (static_cast<std::uint64_t>(info.st_size) > sizeLimit) {
+        content.status = ReadStatus::Failed;
+        content.error = tooLarge;
+        return content;
+    }
     content.state = stateOf(info);
-    content.bytes.resize(static_cast<std::size_t>(info.st_size));
+    // One byte of room beyond the size, so that the end is seen without
+    // growing the buffer (which would double it).
+    content.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
+        // The file may grow while it is read.
+        if (filled > sizeLimit) {
+            content.status = ReadStatus::Failed;
+            content.error = tooLarge;
+            content.bytes.clear();
+            return content;
+        }
         if (filled == content.bytes.size())
             content.bytes.resize(filled + 4096);
         const ssize_t got = ::read(fd.get(), content.bytes.data() + filled, content.bytes.size() - filled);
@@ -219,8 +231,8 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     }
 
     std::string tempPath;
-    Descriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
-    if (fd.get() < 0) {
+    FileDescriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
+    if (!fd.valid()) {
         qCDebug(lcAtomicFile) << "cannot create a file in" << directory.c_str() << std::strerror(errno);
         return std::nullopt;
     }
@@ -246,11 +258,11 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     {
     };
     const bool known = ::fstat(fd.get(), &written) == 0;
-    fd.close();
+    fd.reset();
 
     // Flush the directory too, so the rename itself survives a power cut.
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
         ::fsync(dir.get());
 
     return known ? stateOf(written) : State {};

@@ -13,7 +13,7 @@ class LinuxAtomicFile final : public AtomicFile
 {
 public:
     std::optional<Stamp> stamp(const std::string& path) const override;
-    Content read(const std::string& path) const override;
+    Content read(const std::string& path, std::uint64_t sizeLimit = NoSizeLimit) const override;
     std::optional<State> replace(const std::string& path, std::string_view bytes) override;
     bool remove(const std::string& path) override;
     std::string refusal(const std::string& path) const override;

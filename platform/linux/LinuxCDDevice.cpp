@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxCDDevice.h"
 
+#include "platform/linux/FileDescriptor.h"
 #include "platform/linux/LinuxCDDriveFinder.h"
 #include "platform/linux/MountTable.h"
 
@@ -22,37 +23,21 @@ namespace {
 
 // Opened without blocking: a drive without a disc (or with its tray open)
 // still opens, and nothing waits for the disc to spin up.
-class DeviceFile
+FileDescriptor openDevice(const std::string& device)
 {
-public:
-    explicit DeviceFile(const std::string& device)
-        : m_fd(::open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-    {
-    }
-    ~DeviceFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    DeviceFile(const DeviceFile&) = delete;
-    DeviceFile& operator=(const DeviceFile&) = delete;
-
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+    return FileDescriptor(::open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
 
 } // namespace
 
 bool LinuxCDDevice::moveTray(const std::string& device, bool open)
 {
-    const DeviceFile file(device);
-    if (file.fd() < 0) {
+    const FileDescriptor file = openDevice(device);
+    if (!file.valid()) {
         qCDebug(lcCdDevice) << "cannot open" << device.c_str() << std::strerror(errno);
         return false;
     }
-    if (::ioctl(file.fd(), open ? CDROMEJECT : CDROMCLOSETRAY, 0) != 0) {
+    if (::ioctl(file.get(), open ? CDROMEJECT : CDROMCLOSETRAY, 0) != 0) {
         qCDebug(lcCdDevice) << "tray" << (open ? "open" : "close") << "failed on" << device.c_str()
                             << std::strerror(errno);
         return false;
@@ -63,16 +48,16 @@ bool LinuxCDDevice::moveTray(const std::string& device, bool open)
 
 std::uint64_t LinuxCDDevice::mediumSize(const std::string& device) const
 {
-    const DeviceFile file(device);
+    const FileDescriptor file = openDevice(device);
     struct stat status
     {
     };
-    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0)
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
         return 0;
     if (S_ISREG(status.st_mode))
         return std::uint64_t(status.st_size);
     std::uint64_t size = 0;
-    if (!S_ISBLK(status.st_mode) || ::ioctl(file.fd(), BLKGETSIZE64, &size) != 0)
+    if (!S_ISBLK(status.st_mode) || ::ioctl(file.get(), BLKGETSIZE64, &size) != 0)
         return 0;
     return size;
 }

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxFileWalker.h"
 
+#include "platform/linux/FileDescriptor.h"
 #include "platform/linux/MountTable.h"
 
 #include <QLoggingCategory>
@@ -141,19 +142,17 @@ private:
     // over or the visitor stopped the walk.
     bool read(const std::string& path, Listing& listing)
     {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        if (!fd.valid())
             return false;
         struct stat info {};
-        if (::fstat(fd, &info) != 0 || info.st_dev != m_device || !m_seen.insert(info.st_ino).second) {
-            ::close(fd);
+        if (::fstat(fd.get(), &info) != 0 || info.st_dev != m_device || !m_seen.insert(info.st_ino).second)
             return false;
-        }
-        DIR* folder = ::fdopendir(fd);
-        if (folder == nullptr) {
-            ::close(fd);
+        // The folder stream takes the descriptor over once it is made.
+        DIR* folder = ::fdopendir(fd.get());
+        if (folder == nullptr)
             return false;
-        }
+        fd.release();
         const size_t room = path.size() + 1 < MaxPathBytes ? MaxPathBytes - path.size() - 1 : 0;
         while (const dirent* entry = ::readdir(folder)) {
             const std::string_view name = entry->d_name;

@@ -4,29 +4,27 @@
 #include <QTimer>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 MountTableWatch::MountTableWatch(const std::string& mountsPath)
     : m_fd(::open(mountsPath.c_str(), O_RDONLY | O_CLOEXEC))
 {
 }
 
+// The notifier goes before the descriptor it watches.
 MountTableWatch::~MountTableWatch()
 {
     m_notifier.reset();
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 void MountTableWatch::start(std::function<void()> changed)
 {
     m_changed = std::move(changed);
-    if (m_fd < 0 || isWatching())
+    if (!m_fd.valid() || isWatching())
         return;
     if (!m_notifier) {
         // The kernel reports each change to a reader once: the poll that
         // sees it also acknowledges it, so no read is needed to rearm.
-        m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Exception);
+        m_notifier = std::make_unique<QSocketNotifier>(m_fd.get(), QSocketNotifier::Exception);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { report(); });
     }
     m_notifier->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DiscChangeWatch.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
     MountTableWatch& operator=(const MountTableWatch&) = delete;
 
     // False when the mount table could not be opened.
-    bool usable() const { return m_fd >= 0; }
+    bool usable() const { return m_fd.valid(); }
 
     void start(std::function<void()> changed) override;
     void stop() override;
@@ -29,7 +30,7 @@ public:
 private:
     void report();
 
-    int m_fd = -1;
+    FileDescriptor m_fd;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_changed;
 };

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <memory>
 
+class PulseConnection;
+
 // The default sink of the PulseAudio (or PipeWire) sound server. libpulse
-// is loaded at the first call; one connection is then kept, served on a
-// thread of its own, and followed as the server's default sink changes or
-// its volume is changed elsewhere. Reads answer from what the server last
-// reported and writes are queued, so neither waits for the server. A lost
-// connection is made anew at the next call; never starts a server.
+// is loaded at the first call; one connection (PulseConnection) is then
+// kept, served on a thread of its own, and followed as the server's default
+// sink changes or its volume is changed elsewhere (DefaultSinkState). Reads
+// answer from what the server last reported and writes are queued, so
+// neither waits for the server.
 class PulseMixer final : public Mixer, public SoundDevices
 {
 public:
@@ -28,6 +30,5 @@ public:
     int count() const override;
 
 private:
-    struct Connection;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<PulseConnection> m_connection;
 };

@@ -38,11 +38,20 @@ bool peerIsOwnUser(int fd)
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
 
-// A socket file that a killed copy of this user left behind.
-bool isOwnStaleSocket(const std::string& path)
+bool isOwnSocket(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+}
+
+// Whether a process listens at the address: a connection is taken (or
+// waits in a full backlog) rather than refused.
+bool someoneListens(const sockaddr_un& address)
+{
+    const FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    return fd.valid()
+        && (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+            || errno == EAGAIN);
 }
 
 bool waitFor(int fd, short events, std::chrono::milliseconds timeout)
@@ -65,8 +74,6 @@ SocketInstanceChannel::SocketInstanceChannel(std::string socketPath, std::chrono
 
 SocketInstanceChannel::~SocketInstanceChannel()
 {
-    if (m_listener >= 0)
-        ::close(m_listener);
     if (m_bound)
         ::unlink(m_path.c_str());
 }
@@ -88,48 +95,54 @@ void SocketInstanceChannel::listen(std::function<void()> onShow)
         qCWarning(lcChannel) << "socket path too long:" << m_path.c_str();
         return;
     }
-    // This copy holds the lock, so a socket at the place is a dead copy's.
-    if (isOwnStaleSocket(m_path))
+    // A socket of our own that nobody listens at is a killed copy's. One
+    // that answers is a running copy's (there may be one when the lock
+    // could not be taken) and stays.
+    if (isOwnSocket(m_path)) {
+        if (someoneListens(address)) {
+            qCWarning(lcChannel) << "another copy listens at" << m_path.c_str()
+                                 << "- running without a channel";
+            return;
+        }
         ::unlink(m_path.c_str());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
+    }
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd.valid())
         return;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         qCWarning(lcChannel) << "cannot listen at" << m_path.c_str() << std::strerror(errno);
-        ::close(fd);
         return;
     }
     m_bound = true;
     ::chmod(m_path.c_str(), 0600);
-    if (::listen(fd, 4) != 0) {
-        ::close(fd);
+    if (::listen(fd.get(), 4) != 0)
         return;
-    }
-    m_listener = fd;
-    auto* notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    m_listener = std::move(fd);
+    auto* notifier = new QSocketNotifier(qintptr(m_listener.get()), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SocketInstanceChannel::accept);
 }
 
 void SocketInstanceChannel::accept()
 {
     for (;;) {
-        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (connection < 0)
+        FileDescriptor connection(
+            ::accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!connection.valid())
             return;
-        if (!peerIsOwnUser(connection)) {
-            ::close(connection);
+        if (!peerIsOwnUser(connection.get()))
             continue;
-        }
-        auto* notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
+        // The connection lives with its notifier's handler until served.
+        auto served = std::make_shared<FileDescriptor>(std::move(connection));
+        auto* notifier = new QSocketNotifier(qintptr(served->get()), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this,
-            [this, connection, notifier] { serve(connection, notifier); });
+            [this, served, notifier] { serve(*served, notifier); });
     }
 }
 
-void SocketInstanceChannel::serve(int connection, QSocketNotifier* notifier)
+void SocketInstanceChannel::serve(FileDescriptor& connection, QSocketNotifier* notifier)
 {
     char buffer[sizeof(request)] {};
-    const ssize_t got = ::recv(connection, buffer, sizeof(request) - 1, MSG_PEEK);
+    const ssize_t got = ::recv(connection.get(), buffer, sizeof(request) - 1, MSG_PEEK);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     // Wait for the whole line unless the caller is gone.
@@ -137,10 +150,10 @@ void SocketInstanceChannel::serve(int connection, QSocketNotifier* notifier)
         return;
     const bool asked = got > 0 && std::memcmp(buffer, request, sizeof(request) - 1) == 0;
     if (asked)
-        (void)!::send(connection, answer, sizeof(answer) - 1, MSG_NOSIGNAL);
+        (void)!::send(connection.get(), answer, sizeof(answer) - 1, MSG_NOSIGNAL);
     notifier->setEnabled(false);
     notifier->deleteLater();
-    ::close(connection);
+    connection.reset();
     if (asked && m_onShow)
         m_onShow();
 }
@@ -152,22 +165,22 @@ bool SocketInstanceChannel::askToShow()
         return false;
     const auto deadline = std::chrono::steady_clock::now() + m_patience;
     for (;;) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
+        const FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!fd.valid())
             return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
             bool answered = false;
-            if (peerIsOwnUser(fd)
-                && ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL) == ssize_t(sizeof(request) - 1)
-                && waitFor(fd, POLLIN, m_patience)) {
+            if (peerIsOwnUser(fd.get())
+                && ::send(fd.get(), request, sizeof(request) - 1, MSG_NOSIGNAL)
+                    == ssize_t(sizeof(request) - 1)
+                && waitFor(fd.get(), POLLIN, m_patience)) {
                 char reply[sizeof(answer)] {};
-                answered = ::recv(fd, reply, sizeof(answer) - 1, MSG_WAITALL) == ssize_t(sizeof(answer) - 1)
+                answered
+                    = ::recv(fd.get(), reply, sizeof(answer) - 1, MSG_WAITALL) == ssize_t(sizeof(answer) - 1)
                     && std::memcmp(reply, answer, sizeof(answer) - 1) == 0;
             }
-            ::close(fd);
             return answered;
         }
-        ::close(fd);
         // The running copy may not listen yet: it is still starting.
         if (std::chrono::steady_clock::now() >= deadline)
             return false;

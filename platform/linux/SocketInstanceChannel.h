@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/InstanceChannel.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <QObject>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 class QSocketNotifier;
@@ -12,8 +14,9 @@ class QSocketNotifier;
 // The channel as a Unix stream socket owned by the running copy, beside
 // its lock file, open to the same user only. A request is the line "show",
 // answered with "ok". A socket left behind by a killed copy is replaced by
-// the next copy that holds the lock; a file of another kind or owner at
-// that place is left alone, and the copy then runs without a channel.
+// the next copy; a socket at which a copy still listens, or a file of
+// another kind or owner at that place, is left alone, and the copy then
+// runs without a channel.
 class SocketInstanceChannel final : public QObject, public InstanceChannel
 {
     Q_OBJECT
@@ -33,11 +36,11 @@ public:
 
 private:
     void accept();
-    void serve(int connection, QSocketNotifier* notifier);
+    void serve(FileDescriptor& connection, QSocketNotifier* notifier);
 
     std::string m_path;
     std::chrono::milliseconds m_patience;
-    int m_listener = -1;
+    FileDescriptor m_listener;
     bool m_bound = false;
     std::function<void()> m_onShow;
 };

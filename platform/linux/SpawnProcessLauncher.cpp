@@ -62,14 +62,6 @@ private:
 
 } // namespace
 
-SpawnProcessLauncher::~SpawnProcessLauncher()
-{
-    // Children still running carry on on their own; the notifiers go with
-    // this object.
-    for (const Child& child : m_children)
-        ::close(child.pidfd);
-}
-
 bool SpawnProcessLauncher::startDetached(
     const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory)
 {
@@ -105,21 +97,22 @@ void SpawnProcessLauncher::watch(int pid)
     // The child cannot be reaped by anyone else before this, so the pid
     // still names it even when it has already ended.
     // Called directly: this C library's pidfd header lacks C linkage for C++.
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd < 0) {
+    FileDescriptor pidfd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!pidfd.valid()) {
         qCWarning(lcLauncher) << "cannot watch child" << pid << ":" << std::strerror(errno)
                               << "- it stays a zombie once it ends";
         return;
     }
-    auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, pidfd] { reap(pidfd); });
-    m_children.push_back(Child { pid, pidfd, notifier });
+    const int watched = pidfd.get();
+    auto* notifier = new QSocketNotifier(watched, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, watched] { reap(watched); });
+    m_children.push_back(Child { pid, std::move(pidfd), notifier });
 }
 
 void SpawnProcessLauncher::reap(int pidfd)
 {
     const auto child = std::find_if(
-        m_children.begin(), m_children.end(), [pidfd](const Child& c) { return c.pidfd == pidfd; });
+        m_children.begin(), m_children.end(), [pidfd](const Child& c) { return c.pidfd.get() == pidfd; });
     if (child == m_children.end())
         return;
     // A pidfd turns readable when its process has ended, so this never waits.
@@ -129,7 +122,6 @@ void SpawnProcessLauncher::reap(int pidfd)
     // The notifier is inside its own signal: it goes once that returns.
     child->notifier->setEnabled(false);
     child->notifier->deleteLater();
-    ::close(child->pidfd);
     m_children.erase(child);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ProcessLauncher.h"
+#include "platform/linux/FileDescriptor.h"
 
 #include <QObject>
 
@@ -19,7 +20,8 @@ class SpawnProcessLauncher final : public QObject, public ProcessLauncher
 {
 public:
     SpawnProcessLauncher() = default;
-    ~SpawnProcessLauncher() override;
+    // Children still running carry on on their own.
+    ~SpawnProcessLauncher() override = default;
     SpawnProcessLauncher(const SpawnProcessLauncher&) = delete;
     SpawnProcessLauncher& operator=(const SpawnProcessLauncher&) = delete;
 
@@ -33,7 +35,7 @@ private:
     struct Child
     {
         int pid;
-        int pidfd;
+        FileDescriptor pidfd;
         QSocketNotifier* notifier;
     };
     void watch(int pid);

@@ -5,6 +5,7 @@
 #include "core/PageModels.h"
 #include "core/Startup.h"
 #include "core/StartupSettings.h"
+#include "platform/FileSystem.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeMessageBox.h"
 #include "platform/fake/FakePacer.h"
@@ -31,6 +32,7 @@ public:
     {
         return (m_dir.path() + QStringLiteral("/Tallowick.ini")).toStdString();
     }
+    bool settingsFileMissing() const override { return !FileExists(settingsPath()); }
     void WriteDefaultSettings() override
     {
         calls.push_back("WriteDefaultSettings");

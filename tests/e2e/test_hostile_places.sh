@@ -79,6 +79,63 @@ expect_message fifo "a FIFO as settings file"
 [ ! -e "$XDG_CONFIG_HOME/autostart/tallowick.desktop" ] || fail "the autostart entry changed"
 stop_program
 
+# A folder in the settings file's place, a link of the user's own into a
+# folder that does not exist, and a file over the size limit: each is
+# reported, the program runs on its defaults, and nothing is written there.
+# unusable_settings NAME WHAT MAKE UNCHANGED: MAKE puts the thing at the
+# settings file's path, UNCHANGED tells afterwards that it is as it was.
+unusable_settings() {
+  fresh_home "$1"
+  settings=$(settings_file)
+  mkdir -p "$(dirname "$settings")"
+  "$3" "$settings"
+  expect_message "$1" "$2"
+  "$4" "$settings" || fail "$2 was changed"
+  [ ! -e "$XDG_CONFIG_HOME/autostart/tallowick.desktop" ] || fail "the autostart entry changed with $2"
+  stop_program
+}
+make_folder() { mkdir "$1"; }
+empty_folder() { [ -d "$1" ] && [ -z "$(ls -A "$1")" ]; }
+unusable_settings folder "a folder as settings file" make_folder empty_folder
+
+link_into_missing_folder() { ln -s "$HOME/gone/Tallowick.ini" "$1"; }
+link_still_dangling() { [ -L "$1" ] && [ ! -e "$HOME/gone" ]; }
+unusable_settings missing_folder "a link into a missing folder" link_into_missing_folder link_still_dangling
+
+make_large_file() {
+  { printf '%s' "$settings_text"; head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' '#'; } >"$1"
+  stat -c '%s %Y %i' "$1" >"$e2e_work/large_before"
+}
+large_file_unchanged() { [ "$(stat -c '%s %Y %i' "$1")" = "$(cat "$e2e_work/large_before")" ]; }
+unusable_settings too_large "a settings file over the size limit" make_large_file large_file_unchanged
+
+# With a FIFO in the lock's place no copy holds the lock and two copies
+# run: the second leaves the first one's socket, and neither removes what
+# looks like a killed save, which may be the other copy's save under way.
+fresh_home fifo_lock
+settings=$(settings_file)
+mkdir -p "$(dirname "$settings")"
+printf '%s' "$settings_text" >"$settings"
+mkfifo "$XDG_RUNTIME_DIR/tallowick.lock"
+half_save="$(dirname "$settings")/.Tallowick.ini.654321.tmp"
+printf 'half a save' >"$half_save"
+start_program fifo_lock_first
+first_pid=$program_pid
+until_true 60 test -S "$XDG_RUNTIME_DIR/tallowick.socket" || fail "the first copy did not listen"
+socket_before=$(stat -c %i "$XDG_RUNTIME_DIR/tallowick.socket")
+start_program fifo_lock_second
+until_true 60 grep -q "another copy listens" "$e2e_work/fifo_lock_second.log" ||
+  fail "the second copy did not report the first one's socket: $(cat "$e2e_work/fifo_lock_second.log")"
+running "$program_pid" || fail "the second copy ended"
+[ "$(stat -c %i "$XDG_RUNTIME_DIR/tallowick.socket")" = "$socket_before" ] || fail "the first copy's socket was replaced"
+[ -e "$half_save" ] || fail "a save that may be under way was removed"
+[ -p "$XDG_RUNTIME_DIR/tallowick.lock" ] || fail "the FIFO in the lock's place changed"
+grep -q "cannot take the lock" "$e2e_work/fifo_lock_first.log" || fail "the unusable lock was not reported"
+grep -q "another user" "$e2e_work/fifo_lock_first.log" && fail "a FIFO of the user's own was called another user's"
+stop_program
+program_pid=$first_pid
+stop_program
+
 # A settings folder that others can write is reported and left alone.
 fresh_home shared
 settings=$(settings_file)
@@ -113,4 +170,4 @@ else
   [ -z "$(ls -A "$XDG_CONFIG_HOME/autostart")" ] || fail "something was written to the autostart folder"
   stop_program
 fi
-echo "PASS: leftovers removed, lock in the settings folder, own links followed, hostile places refused"
+echo "PASS: leftovers removed, lock in the settings folder, own links followed, hostile places refused, unusable settings places and locks reported and left alone"

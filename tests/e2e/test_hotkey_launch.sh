@@ -11,13 +11,16 @@ start_display
 fresh_home
 export QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.core.debug=true"
 
-# The stand-in records where it runs, its streams and its argument count.
+# The stand-in records where it runs, its streams and its argument count,
+# and its environment but for what the shell sets itself.
 stand_in_dir="$e2e_work/stand in"
 mkdir -p "$stand_in_dir"
 launches="$e2e_work/launches"
+environment="$e2e_work/environment"
 cat >"$stand_in_dir/app.sh" <<STAND_IN
 #!/bin/sh
 echo "\$(readlink /proc/\$\$/fd/0) \$(readlink /proc/\$\$/fd/1) \$# \$(pwd)" >>"$launches"
+env | grep -vE '^(PWD|OLDPWD|SHLVL|_)=' | LC_ALL=C sort >"$environment"
 STAND_IN
 chmod +x "$stand_in_dir/app.sh"
 
@@ -33,12 +36,21 @@ children_of_program() { cat /proc/"$program_pid"/task/*/children 2>/dev/null | t
 launches_are() { [ "$(launch_count)" = "$1" ]; }
 no_children() { [ "$(children_of_program)" = 0 ]; }
 
+# The environment the program was started with: the user's.
+user_environment() {
+  tr '\0' '\n' <"/proc/$program_pid/environ" | grep -vE '^(PWD|OLDPWD|SHLVL|_)=' | LC_ALL=C sort
+}
+
+unset QT_QPA_PLATFORM
 start_program program
 until_true 30 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready"
 xdotool key ctrl+alt+n
 until_true 15 launches_are 1 || fail "the application hotkey started $(launch_count) programs, not 1"
 [ "$(cat "$launches")" = "/dev/null /dev/null 0 $stand_in_dir" ] ||
   fail "expected quiet streams, no arguments and its own folder, got: $(cat "$launches")"
+until_true 15 test -s "$environment" || fail "the stand-in wrote no environment"
+differences=$(diff <(user_environment) "$environment") ||
+  fail "the started program's environment is not the user's: $differences"
 until_true 15 no_children || fail "the ended stand-in was not reaped"
 
 # Win + Q, then the application hotkey 100 ms later, while the window zooms
@@ -53,4 +65,17 @@ order=$(sed -n '/HotKeyPressed 0$/,$p' "$e2e_work/program.log" |
 [ "$order" = "HotKeyPressed 0,HotKeyPressed 10,HotKeyPressedRepeatedly 0," ] ||
   fail "the application hotkey waited for the zoom: $order"
 until_true 15 no_children || fail "a stand-in was not reaped"
-echo "PASS: started in its folder with quiet streams and reaped; during the zoom it acted at once"
+
+# A platform the user chose for their Qt programs reaches the programs
+# started, while Tallowick itself still runs on X11.
+kill "$program_pid"
+wait_exit "$program_pid" 10
+rm -f "$environment"
+export QT_QPA_PLATFORM=wayland
+start_program wayland_user
+until_true 30 grep -q "ready\$" "$e2e_work/wayland_user.log" || fail "the program did not get ready with QT_QPA_PLATFORM=wayland"
+xdotool key ctrl+alt+n
+until_true 15 test -s "$environment" || fail "the application hotkey started nothing with QT_QPA_PLATFORM=wayland"
+grep -qx "QT_QPA_PLATFORM=wayland" "$environment" ||
+  fail "the user's QT_QPA_PLATFORM did not reach the started program: $(grep QT_QPA "$environment")"
+echo "PASS: started in its folder with quiet streams, the user's environment, and reaped; during the zoom it acted at once"

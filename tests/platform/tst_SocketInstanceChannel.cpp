@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <future>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -87,6 +88,34 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("keep"));
         SocketInstanceChannel later(place, 200ms);
         QVERIFY(!later.askToShow());
+    }
+
+    // Two copies run when the lock cannot be taken: the second leaves the
+    // first one's live socket in place, and the first still answers.
+    void aSocketThatAnswersIsNotTakenOver()
+    {
+        const std::string place = path("live.socket");
+        SocketInstanceChannel first(place);
+        int shows = 0;
+        first.listen([&shows] { ++shows; });
+        struct stat before
+        {
+        };
+        QCOMPARE(::lstat(place.c_str(), &before), 0);
+        {
+            SocketInstanceChannel second(place);
+            second.listen([] { QFAIL("the second copy was asked"); });
+            struct stat after
+            {
+            };
+            QCOMPARE(::lstat(place.c_str(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+        }
+        QVERIFY2(
+            QFile::exists(QString::fromStdString(place)), "the second copy removed the first one's socket");
+        SocketInstanceChannel later(place, 2s);
+        QVERIFY(ask(later));
+        QCOMPARE(shows, 1);
     }
 
     void theSocketGoesWithTheRunningCopy()

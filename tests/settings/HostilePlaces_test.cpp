@@ -7,6 +7,9 @@
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
+#include <tuple>
+#include <vector>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +91,40 @@ TEST_F(HostilePlacesTest, DanglingOwnLinkGetsItsTargetCreated)
     ASSERT_TRUE(m_files->replace(path, "new"));
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(IniTempDir::read(kept), "new");
+}
+
+// A link into a folder that is gone can be neither read nor created: it is
+// no missing file (which a first run would write), and the link stays.
+TEST_F(HostilePlacesTest, OwnLinkIntoAMissingFolderCannotBeRead)
+{
+    const std::string gone = m_dir.file("gone");
+    const std::string path = m_dir.file("Tallowick.ini");
+    fs::create_symlink(gone + "/Tallowick.ini", path);
+    const AtomicFile::Content content = m_files->read(path);
+    EXPECT_EQ(content.status, AtomicFile::ReadStatus::Failed);
+    EXPECT_EQ(content.error, "it is a link into " + gone + ", which does not exist");
+    EXPECT_FALSE(m_files->replace(path, "new"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_FALSE(fs::exists(gone));
+}
+
+// A file over the reader's limit is refused before any of it is read.
+TEST_F(HostilePlacesTest, FileOverTheSizeLimitIsNotRead)
+{
+    const std::string path = m_dir.file("Tallowick.ini");
+    const std::vector<std::tuple<std::uint64_t, std::uint64_t, AtomicFile::ReadStatus, std::string>> cases {
+        { 1024 * 1024, 1024 * 1024, AtomicFile::ReadStatus::Ok, "" },
+        { 1024 * 1024 + 1, 1024 * 1024, AtomicFile::ReadStatus::Failed, "it is larger than 1 MB" },
+        { 10, 9, AtomicFile::ReadStatus::Failed, "it is larger than 9 bytes" },
+        { 0, 0, AtomicFile::ReadStatus::Ok, "" },
+    };
+    for (const auto& [size, limit, status, error] : cases) {
+        IniTempDir::write(path, std::string(size, 'x'));
+        const AtomicFile::Content content = m_files->read(path, limit);
+        EXPECT_EQ(content.status, status) << size << " bytes, limit " << limit;
+        EXPECT_EQ(content.error, error) << size << " bytes, limit " << limit;
+        EXPECT_EQ(content.bytes.size(), status == AtomicFile::ReadStatus::Ok ? size : 0);
+    }
 }
 
 TEST_F(HostilePlacesTest, LinkLoopIsRefused)

@@ -61,6 +61,7 @@ class IniBadFiles : public testing::TestWithParam<BadFile>
 };
 
 // Any file reads without harm, and a write keeps every byte that was there.
+// The engine itself, without the size limit of the settings file.
 TEST_P(IniBadFiles, ReadAndWrittenWithoutHarm)
 {
     IniTempDir dir;
@@ -68,7 +69,7 @@ TEST_P(IniBadFiles, ReadAndWrittenWithoutHarm)
     const std::string before = GetParam().make();
     IniTempDir::write(path, before);
     std::unique_ptr<AtomicFile> files = createAtomicFile();
-    IniStore store(*files);
+    IniStore store(*files, AtomicFile::NoSizeLimit);
     ClassIni ini(store);
     ini.Create(path);
 

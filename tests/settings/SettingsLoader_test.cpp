@@ -242,6 +242,7 @@ TEST_F(LoadSettingsTest, MissingFileLoadsDefaultsAndNoTexts)
     EXPECT_EQ(pages.startup.chkStartupAuto(), 1);
     EXPECT_EQ(pages.cd.txtPlayer(), "");
     EXPECT_FALSE(std::filesystem::exists(filePath()));
+    EXPECT_TRUE(file.IsMissing()) << "a first run";
 }
 
 // A settings file that exists but cannot be read: the user learns which
@@ -259,6 +260,18 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
         { "fifo", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "it is not a regular file" },
         { "device", [&device](const std::string& path) { std::filesystem::create_symlink(device, path); },
             "it is not a regular file" },
+        { "folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+            "it is not a regular file" },
+        { "link into a missing folder",
+            [this](const std::string& path) {
+                std::filesystem::create_symlink(dir.file("gone/Tallowick.ini"), path);
+            },
+            "it is a link into " + dir.file("gone") + ", which does not exist" },
+        { "larger than the limit",
+            [](const std::string& path) {
+                IniTempDir::write(path, "[Shutdown]\n0=" + std::string(IniStore::MaxFileBytes, 'x') + "\n");
+            },
+            "it is larger than 4 MB" },
         { "folder others can write",
             [this](const std::string& path) {
                 IniTempDir::write(path, "[Shutdown]\n0=Win + X\n");
@@ -292,6 +305,7 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
         EXPECT_TRUE(casePages.appRows().empty());
         EXPECT_TRUE(caseAutostart.calls().empty()) << "the start at login stays as it was";
 
+        EXPECT_FALSE(file.IsMissing()) << "no first run writes over it";
         EXPECT_FALSE(file.WriteSetting(Section::Shutdown, 0, "Win + Y"));
         EXPECT_EQ(std::filesystem::symlink_status(filePath()).type(), before);
     }
