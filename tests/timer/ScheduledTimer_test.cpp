@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateTicks,
         // Three days on, that day's set time is the one just passed.
         LateTick { "ThreeDaysOnTheSetTime", 3 * Day + 30 * Second, -1 },
         LateTick { "ClockSetBackAnHour", -Hour - 9 * Second, 0 }),
-    [](const testing::TestParamInfo<LateTick>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LateTick>& row) { return std::string(row.param.name); });
 
 TEST_F(ScheduledTimerTest, ATimeAlreadyPastTodayFiresTomorrowAcrossMidnight)
 {
