@@ -21,7 +21,8 @@ QString Stem(const QString& name)
     if (dot < 0 || length < 1 || length > MaxExtension)
         return name;
     const QStringView extension = QStringView(name).mid(dot + 1);
-    if (std::all_of(extension.begin(), extension.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.isLetterOrNumber(); })
+        || std::all_of(extension.begin(), extension.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return name;
     return name.left(dot);
 }

@@ -4,7 +4,7 @@
 
 // A program's display name: the file name without its extension, first
 // character upper-cased, the rest lower-cased. An extension is a last dot
-// followed by one to four characters that are not all digits, so
+// followed by one to four letters and digits that are not all digits, so
 // "NOTEPAD.EXE" gives "Notepad" while "firefox", "gimp" and "python3.11"
 // keep their whole names. Empty without a folder separator ("/" or "\") and
 // for an empty name.

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ProgramTitleFromPathTest,
         TitleCase { "/usr/bin/python3.11", "Python3.11" }, TitleCase { "/usr/lib/libz.so.1", "Libz.so.1" },
         TitleCase { "/opt/app.bundle", "App.bundle" }, TitleCase { "/opt/tool.1a", "Tool" },
         TitleCase { "/opt/tools/editor.run", "Editor" }, TitleCase { "/a.sh", "A" },
-        TitleCase { "/srv/archive.tar.gz", "Archive.tar" }, TitleCase { "/opt/x.", "X." },
+        TitleCase { "/srv/archive.tar.gz", "Archive.tar" }, TitleCase { "/opt/x.", "X." }, TitleCase { "/opt/x.a,b", "X.a,b" },
         TitleCase { "/ab.exe", "Ab" }, TitleCase { "/.exe", "" }, TitleCase { "/usr/bin/", "" },
         TitleCase { "", "" }, TitleCase { "/home/ü/ÜBER.EXE", "Über" }, TitleCase { "/home/ü/öl.ü", "Öl" }));
 
