@@ -9,6 +9,7 @@
 #include "hotkeys/HotkeySlots.h"
 #include "hotkeys/HotkeyTable.h"
 #include "hotkeys/HotkeyText.h"
+#include "platform/FileSystem.h"
 
 AppListEditor::AppListEditor(AppListModel& list, StatusLine& status, std::function<void()> beep,
     HotkeyTable& hotkeys, HotkeyPrompt& prompt, FileChooser& files, std::function<bool()> saveAppSettings)
@@ -37,7 +38,7 @@ void AppListEditor::cmdAppAddNew_Click()
     const std::string key = m_prompt.AskHotkey(QString::fromStdString(m_list.txtAppKey())).toStdString();
     if (key.empty())
         return;
-    const std::string title = ProgramTitleFromPath(path);
+    const std::string title = ListTitleFromPath(path);
     append(title, path, key);
     m_list.selectApp(m_list.appCount() - 1);
     if (m_saveAppSettings())
@@ -101,7 +102,9 @@ int AppListEditor::addFoundPrograms(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         const std::string title = ProgramTitleFromPath(path);
         const std::optional<std::string_view> key = KnownProgramHotkey(title);
-        if (!key || holdsTitle(title))
+        // A path the settings file cannot hold would make every later save
+        // of the list fail.
+        if (!key || holdsTitle(title) || HoldsControlCharacter(path))
             continue;
         append(title, path, std::string(*key));
         ++added;

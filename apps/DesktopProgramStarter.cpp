@@ -17,7 +17,7 @@ void DesktopProgramStarter::startProgram(const std::string& path)
         return;
     const std::string file = info.absoluteFilePath().toStdString();
     const bool started = info.isFile() && info.isExecutable()
-        ? m_launcher.startDetached(file, {}, info.absolutePath().toStdString())
+        ? m_launcher.startDetached(file, {})
         : m_launcher.startDetached("xdg-open", { file });
     if (!started)
         qCDebug(lcApps) << "could not start" << info.absoluteFilePath();

@@ -2,18 +2,52 @@
 
 #include <QString>
 
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype MaxExtension = 4;
+
+qsizetype LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+// The name without an extension, when it has one.
+QString Stem(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype length = name.size() - dot - 1;
+    if (dot < 0 || length < 1 || length > MaxExtension)
+        return name;
+    const QStringView extension = QStringView(name).mid(dot + 1);
+    if (!std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.isLetterOrNumber(); })
+        || std::all_of(extension.begin(), extension.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return name;
+    return name.left(dot);
+}
+
+} // namespace
+
 std::string ProgramTitleFromPath(const std::string& path)
 {
     // Counted in characters, not bytes, so a name in UTF-8 keeps whole letters.
     const QString text = QString::fromStdString(path);
-    if (text.size() < 5)
-        return {};
-    const QString stem = text.left(text.size() - 4);
-    const qsizetype separator = std::max(stem.lastIndexOf(u'/'), stem.lastIndexOf(u'\\'));
+    const qsizetype separator = LastSeparator(text);
     if (separator < 0)
         return {};
-    const QString name = stem.mid(separator + 1);
+    const QString name = Stem(text.mid(separator + 1));
     if (name.isEmpty())
         return {};
     return (name.left(1).toUpper() + name.mid(1).toLower()).toStdString();
+}
+
+std::string ListTitleFromPath(const std::string& path)
+{
+    std::string title = ProgramTitleFromPath(path);
+    if (!title.empty())
+        return title;
+    const QString text = QString::fromStdString(path);
+    const QString name = text.mid(LastSeparator(text) + 1);
+    return name.isEmpty() ? path : name.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "apps/AppSearch.h"
 #include "apps/DesktopProgramStarter.h"
 #include "apps/ProgramIcon.h"
+#include "apps/StorableFileChooser.h"
 #include "cd/AutoPlay.h"
 #include "cd/CDTray.h"
 #include "cd/MediaPlayerFinder.h"
@@ -111,7 +112,8 @@ struct Application::Parts
         WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
             [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };
     DesktopProgramStarter programs { *launcher };
-    QtFileChooser fileChooser { &form };
+    QtFileChooser fileDialog { &form };
+    StorableFileChooser fileChooser { fileDialog, messageBox };
 
     // The CD drive and the video CD player choice
     MediaPlayerFinder mediaPlayers { MediaPlayerFinder::SearchPathOf(

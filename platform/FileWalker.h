@@ -27,8 +27,9 @@ public:
     // Depth first from root: a folder's own programs (in byte order of their
     // names) before its subfolders (in byte order). Stays on root's
     // filesystem, follows no symbolic link and reads each folder once. Folders
-    // that cannot be read, names that are not UTF-8 and paths longer than
-    // 4095 bytes are passed over in silence.
+    // that cannot be read, names that are not UTF-8 or hold a control
+    // character (HoldsControlCharacter) and paths longer than 4095 bytes are
+    // passed over in silence.
     virtual void walk(const std::string& root, Visitor& visitor) = 0;
 };
 

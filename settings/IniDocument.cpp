@@ -241,7 +241,8 @@ std::int32_t IniDocument::profileInt(
     }
     unsigned base = 10;
     if (i + 1 < text.size() && text[i] == '0') {
-        const char prefix = fold(text[i + 1]);
+        // Only lower-case prefixes: "0X1F" reads as the decimal 0 before the X.
+        const char prefix = text[i + 1];
         base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
         if (base != 10)
             i += 2;

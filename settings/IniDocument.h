@@ -57,8 +57,8 @@ public:
 
     // What GetPrivateProfileIntA returns: fallback when the profile string is
     // empty, otherwise its leading number in the system's base-0 conversion:
-    // an optional sign, then "0x" hexadecimal, "0o" octal, "0b" binary or
-    // else decimal digits, up to the first character that is no digit of the
+    // an optional sign, then "0x" hexadecimal, "0o" octal, "0b" binary (the
+    // prefixes in lower case only) or else decimal digits, up to the first character that is no digit of the
     // base, wrapping at 32 bits.
     std::int32_t profileInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
 

@@ -49,13 +49,18 @@ std::array<std::string, 3> SplitAppValue(std::string_view value)
                 break;
             // The title depends only on the file name, so it can be taken
             // from the title and path still joined.
+            const std::string_view key = joined.substr(keyComma + 1);
             const std::string title = ProgramTitleFromPath(std::string(joined.substr(0, keyComma)));
-            if (title.empty() || title.size() >= keyComma || !joined.starts_with(title)
-                || joined[title.size()] != ',')
-                continue;
-            const std::string_view path = joined.substr(title.size() + 1, keyComma - title.size() - 1);
-            if (ProgramTitleFromPath(std::string(path)) == title)
-                return { title, std::string(path), std::string(joined.substr(keyComma + 1)) };
+            if (!title.empty() && title.size() < keyComma && joined.starts_with(title)
+                && joined[title.size()] == ',') {
+                const std::string_view path = joined.substr(title.size() + 1, keyComma - title.size() - 1);
+                if (ProgramTitleFromPath(std::string(path)) == title)
+                    return { title, std::string(path), std::string(key) };
+            }
+            // An empty title leaves nothing to check the path against; the
+            // hotkey text is the last field that is not empty.
+            if (joined.starts_with(',') && !key.empty())
+                return { std::string(), std::string(joined.substr(1, keyComma - 1)), std::string(key) };
         }
     }
     SplitCommaList(value, fields);
@@ -110,10 +115,16 @@ void LoadApplications(const LayoutReader& reader, AppListModel& apps, HotkeyTabl
     // fields of the application before it. The values are read whole: a
     // path cut at 254 bytes would be lost for good at the next save.
     for (int n = 0; n <= std::numeric_limits<int16_t>::max(); ++n) {
-        const std::array<std::string, 3> fields
+        std::array<std::string, 3> fields
             = SplitAppValue(reader.wholeText(Section::App, static_cast<int16_t>(n)));
-        if (fields[0].empty())
-            return;
+        if (fields[0].empty()) {
+            // Earlier versions stored an empty title for some program names
+            // ("gimp"); such an entry is kept under a title made from its
+            // path. Without a path the value ends the list.
+            if (fields[1].empty())
+                return;
+            fields[0] = ListTitleFromPath(fields[1]);
+        }
         apps.addApp(fields[0], fields[1], fields[2]);
         RegisterHotkeyText(hotkeys, fields[2]);
     }

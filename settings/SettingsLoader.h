@@ -22,15 +22,17 @@ void SplitCommaList(std::string_view text, std::span<std::string> fields);
 // field. A value of three commas splits as SplitCommaList does. One with
 // more is taken apart by what the program writes: the title is
 // ProgramTitleFromPath of the path, and a hotkey text holds a comma only as
-// its last character. When no split fits those, SplitCommaList decides.
+// its last character. An empty title, which earlier versions wrote for
+// some names, is followed by the path up to the comma before the hotkey text.
+// When no split fits those, SplitCommaList decides.
 std::array<std::string, 3> SplitAppValue(std::string_view value);
 
 // Fills every page model from the settings file, registers every hotkey
 // in hotkey-index order (Win + Q, Shutdown 0-3, CD 0-2, VolumeControl 0-1,
-// then the applications), brings the start at login in line with the
-// Startup page, and switches the watcher on last. A fixed key that is
-// missing or not of its form takes its default; missing texts load empty.
-// A file that exists but cannot be read is reported (SettingsFile::
+// then the applications, up to the first App value without a title and a
+// path; an entry with a path but no title gets ListTitleFromPath's), brings the start at login in line with
+// the Startup page, and switches the watcher on last. A fixed key that is missing or not of its form takes
+// its default; missing texts load empty. A file that exists but cannot be read is reported (SettingsFile::
 // CheckReadable) and the defaults are loaded in its place, without
 // applications and without touching the start at login.
 void LoadSettings(const SettingsFile& file, const SettingsPages& pages, HotkeyTable& hotkeys,

@@ -90,7 +90,8 @@ void ScheduledTimer::tmrTimer_Timer()
         return;
     const QDateTime now = m_services.clock.currentDateTime();
     if (!reached(now)) {
-        // A clock set back starts the wait again from the new time.
+        // A clock set back starts the wait again from the new time, and a
+        // set time missed by long waits from now for the next day's.
         m_lastCheck = now;
         scheduleTick(now);
         return;
@@ -101,12 +102,14 @@ void ScheduledTimer::tmrTimer_Timer()
 
 bool ScheduledTimer::reached(const QDateTime& now) const
 {
-    // A late tick, or one after the machine slept, still finds the set
-    // time between the two checks; a single tick never sees it twice.
-    QDateTime due(m_lastCheck.date(), m_setTime);
-    if (due <= m_lastCheck)
-        due = QDateTime(m_lastCheck.date().addDays(1), m_setTime);
-    return due <= now;
+    // The set time's last coming up to now counts when it came after the
+    // previous check and at most a minute ago: a busy thread or a short
+    // stall still fires, a resume hours or days later does not start a
+    // shutdown the user may not see. A single tick never sees it twice.
+    QDateTime due(now.date(), m_setTime);
+    if (due > now)
+        due = QDateTime(now.date().addDays(-1), m_setTime);
+    return due > m_lastCheck && due.msecsTo(now) <= LatestFiring;
 }
 
 void ScheduledTimer::scheduleTick(const QDateTime& now)

@@ -19,7 +19,9 @@ class TimerPageView;
 // the three boxes and disarms it; once armed, it fires once when that time
 // of day has been reached, disarms itself and carries out the option chosen
 // at that moment: the shutdown or reboot warning, or opening the
-// application. Armed or not is never saved.
+// application. A set time found more than a minute late (the machine slept
+// over it) is let pass, and the timer waits for it the next day. Armed or
+// not is never saved.
 class ScheduledTimer
 {
 public:
@@ -50,6 +52,8 @@ public:
 
     bool armed() const { return m_armed; }
 
+    static constexpr qint64 LatestFiring = 60'000; // ms after the set time
+
     // The time of day that the three box texts stand for: two decimal
     // digits each, hours below 24, minutes and seconds below 60.
     static std::optional<QTime> TimeFromBoxes(
@@ -58,8 +62,8 @@ public:
 private:
     void arm();
     void disarm();
-    // True when the set time of day lies after the previous check and not
-    // after now.
+    // True when the set time of day lies after the previous check, not
+    // after now and no more than LatestFiring before it.
     bool reached(const QDateTime& now) const;
     void fire();
     void scheduleTick(const QDateTime& now);

@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxFileWalker.h"
 
+#include "platform/FileSystem.h"
+#include "platform/linux/LocalDisks.h"
 #include "platform/linux/FileDescriptor.h"
 #include "platform/linux/MountTable.h"
 
@@ -166,7 +168,8 @@ private:
                     continue;
                 type = S_ISDIR(entryInfo.st_mode) ? DT_DIR : S_ISREG(entryInfo.st_mode) ? DT_REG : DT_LNK;
             }
-            if ((type == DT_DIR || (type == DT_REG && program)) && IsValidUtf8(name))
+            if ((type == DT_DIR || (type == DT_REG && program)) && IsValidUtf8(name)
+                && !HoldsControlCharacter(name))
                 (type == DT_DIR ? listing.folders : listing.programs).emplace_back(name);
         }
         ::closedir(folder);
@@ -190,37 +193,29 @@ private:
     bool m_stopped = false;
 };
 
-bool IsBlockDevice(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISBLK(info.st_mode);
-}
-
 } // namespace
 
-std::vector<std::string> LinuxFileWalker::RootsFromMounts(const std::string& mounts)
+std::vector<std::string> LinuxFileWalker::RootsFromMounts(const std::string& mounts, const LocalDisks& disks)
 {
     std::vector<std::string> roots { "/" };
     std::vector<dev_t> devices;
     struct stat info {};
     if (::stat("/", &info) == 0)
         devices.push_back(info.st_dev);
-    for (const MountEntry& mount : ParseMountTable(mounts)) {
-        if (!mount.device.starts_with('/') || !IsBlockDevice(mount.device))
-            continue;
-        if (::stat(mount.mountPoint.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    for (std::string& mountPoint : disks.mountPoints(mounts)) {
+        if (::stat(mountPoint.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             continue;
         if (std::find(devices.begin(), devices.end(), info.st_dev) != devices.end())
             continue;
         devices.push_back(info.st_dev);
-        roots.push_back(mount.mountPoint);
+        roots.push_back(std::move(mountPoint));
     }
     return roots;
 }
 
 std::vector<std::string> LinuxFileWalker::searchRoots() const
 {
-    return RootsFromMounts(ReadWholeFile(m_mountsPath));
+    return RootsFromMounts(ReadWholeFile(m_mountsPath), LocalDisks());
 }
 
 void LinuxFileWalker::walk(const std::string& root, Visitor& visitor)

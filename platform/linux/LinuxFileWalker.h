@@ -2,12 +2,14 @@
 
 #include "platform/FileWalker.h"
 
+class LocalDisks;
+
 #include <string>
 #include <vector>
 
 // The program search's walk over the local disks. The roots are "/" and the
-// mount points of the other local filesystems on block devices, from the
-// mounts table; every mount point in that table ends a walk, so a walk never
+// mount points of the other filesystems on the system's own disks (see
+// LocalDisks), from the mounts table; every mount point in that table ends a walk, so a walk never
 // even opens another filesystem's root (an automount or an unreachable
 // network share), and a device number check catches the rest.
 class LinuxFileWalker final : public FileWalker
@@ -22,9 +24,9 @@ public:
     void walk(const std::string& root, Visitor& visitor) override;
 
     // The search roots in a mounts table: "/" first, then each mount point
-    // whose device is a block device, in table order, without a second root
-    // for a filesystem already listed.
-    static std::vector<std::string> RootsFromMounts(const std::string& mounts);
+    // that disks holds, in table order, without a second root for a
+    // filesystem already listed.
+    static std::vector<std::string> RootsFromMounts(const std::string& mounts, const LocalDisks& disks);
 
 private:
     std::string m_mountsPath;

@@ -1,4 +1,5 @@
 #include "apps/DesktopProgramStarter.h"
+#include "apps/KnownPrograms.h"
 #include "apps/PickFile.h"
 #include "apps/ProgramTitle.h"
 #include "platform/fake/FakeFileChooser.h"
@@ -32,10 +33,50 @@ INSTANTIATE_TEST_SUITE_P(Paths, ProgramTitleFromPathTest,
     testing::Values(TitleCase { "C:\\WINDOWS\\NOTEPAD.EXE", "Notepad" },
         TitleCase { "D:\\Program Files\\Winamp\\winamp.exe", "Winamp" },
         TitleCase { "C:/Tools/MY APP.EXE", "My app" }, TitleCase { "NOTEPAD.EXE", "" },
-        TitleCase { "/usr/bin/vlc", "Bin" }, // the last four characters go whatever they are
-        TitleCase { "/opt/tools/editor.run", "Editor" }, TitleCase { "/a.sh", "" },
-        TitleCase { "/ab.exe", "Ab" }, TitleCase { "/.exe", "" }, TitleCase { "", "" },
-        TitleCase { "/home/ü/ÜBER.EXE", "Über" }));
+        // Names without an extension keep every character.
+        TitleCase { "/usr/bin/firefox", "Firefox" }, TitleCase { "/usr/bin/vlc", "Vlc" },
+        TitleCase { "/usr/bin/gimp", "Gimp" }, TitleCase { "/usr/bin/nano", "Nano" },
+        TitleCase { "/usr/bin/htop", "Htop" }, TitleCase { "/usr/bin/kate", "Kate" },
+        TitleCase { "/usr/bin/less", "Less" }, TitleCase { "/x", "X" },
+        // A version number is no extension; one of five characters neither.
+        TitleCase { "/usr/bin/python3.11", "Python3.11" }, TitleCase { "/usr/lib/libz.so.1", "Libz.so.1" },
+        TitleCase { "/opt/app.bundle", "App.bundle" }, TitleCase { "/opt/tool.1a", "Tool" },
+        TitleCase { "/opt/tools/editor.run", "Editor" }, TitleCase { "/a.sh", "A" },
+        TitleCase { "/srv/archive.tar.gz", "Archive.tar" }, TitleCase { "/opt/x.", "X." }, TitleCase { "/opt/x.a,b", "X.a,b" },
+        TitleCase { "/ab.exe", "Ab" }, TitleCase { "/.exe", "" }, TitleCase { "/usr/bin/", "" },
+        TitleCase { "", "" }, TitleCase { "/home/ü/ÜBER.EXE", "Über" }, TitleCase { "/home/ü/öl.ü", "Öl" }));
+
+// A list entry's title is never empty: where the title is, the file name
+// stands in, and the whole path where there is no file name either.
+TEST(ListTitleFromPathTest, FallsBackToTheFileNameThenThePath)
+{
+    EXPECT_EQ(ListTitleFromPath("/usr/bin/gimp"), "Gimp");
+    EXPECT_EQ(ListTitleFromPath("C:\\WINDOWS\\NOTEPAD.EXE"), "Notepad");
+    EXPECT_EQ(ListTitleFromPath("NOTEPAD.EXE"), "NOTEPAD.EXE");
+    EXPECT_EQ(ListTitleFromPath("/opt/.exe"), ".exe");
+    EXPECT_EQ(ListTitleFromPath("/usr/bin/"), "/usr/bin/");
+}
+
+// The search's titles still come out exactly: every known program in any
+// letter case of its file name, and no near name.
+TEST(KnownProgramTitlesTest, MatchTheFourteenProgramsExactly)
+{
+    const std::vector<std::pair<std::string, std::string>> known { { "notepad", "Ctrl + Alt + N" },
+        { "vb6", "Ctrl + Alt + B" }, { "winamp", "Ctrl + Alt + W" }, { "iexplore", "Ctrl + Alt + I" },
+        { "winword", "Ctrl + Alt + O" }, { "frontpg", "Ctrl + Alt + F" }, { "acdsee32", "Ctrl + Alt + A" },
+        { "corbelin", "Ctrl + Alt + D" }, { "pellory", "Ctrl + Alt + M" }, { "sndvol32", "Ctrl + Alt + V" },
+        { "quarnet", "Ctrl + Alt + P" }, { "psp", "Ctrl + Alt + G" }, { "sthvcd", "Ctrl + Alt + S" },
+        { "msdev", "Ctrl + Alt + L" } };
+    for (const auto& [name, hotkey] : known) {
+        const std::string upper = QString::fromStdString(name).toUpper().toStdString();
+        for (const std::string& path :
+            { "/w/" + name + ".exe", "C:\\W\\" + upper + ".EXE", "/w/" + upper + ".eXe" })
+            EXPECT_EQ(KnownProgramHotkey(ProgramTitleFromPath(path)), hotkey) << path;
+        for (const std::string& path :
+            { "/w/" + name + "2.exe", "/w/" + name + ".exe.bak", "/w/x" + name + ".exe" })
+            EXPECT_EQ(KnownProgramHotkey(ProgramTitleFromPath(path)), std::nullopt) << path;
+    }
+}
 
 TEST(PickFileTest, AsksForExecutablesOrAllFilesAndTrimsTheAnswer)
 {
@@ -72,7 +113,7 @@ TEST(DesktopProgramStarterTest, StartsProgramsDirectlyAndOpensOtherFiles)
     ASSERT_EQ(launcher.starts().size(), 2u);
     EXPECT_EQ(launcher.starts()[0].program, program);
     EXPECT_TRUE(launcher.starts()[0].arguments.empty());
-    EXPECT_EQ(launcher.starts()[0].workingDirectory, folder.string());
+    EXPECT_EQ(launcher.starts()[0].workingDirectory, ""); // this program's own
     EXPECT_EQ(launcher.starts()[1].program, "xdg-open");
     EXPECT_EQ(launcher.starts()[1].arguments, std::vector<std::string> { document });
 }

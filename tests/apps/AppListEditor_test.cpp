@@ -167,6 +167,21 @@ TEST_F(AppListEditorTest, FailedSaveKeepsTheChangeButReportsNoSuccess)
     EXPECT_EQ(view.status.text, "Tool"); // the selection's title, not the success text
 }
 
+// A program without an extension keeps its whole name, and a name that
+// gives no title is listed as it stands, so no entry has an empty title.
+TEST_F(AppListEditorTest, AddNewNeverListsAnEmptyTitle)
+{
+    addNew("/usr/bin/gimp", "Win + G");
+    EXPECT_EQ(view.status, "Gimp is added to the list, changes will take affect the next time you start.");
+    addNew("/usr/bin/vlc", "Win + V");
+    addNew("/opt/.exe", "Win + E");
+    ASSERT_EQ(view.apps.size(), 3u);
+    EXPECT_EQ(view.apps[0], (std::array<std::string, 3> { "Gimp", "/usr/bin/gimp", "Win + G" }));
+    EXPECT_EQ(view.apps[1][0], "Vlc");
+    EXPECT_EQ(view.apps[2][0], ".exe");
+    expectInStep({ "Win + G", "Win + V", "Win + E" });
+}
+
 TEST_F(AppListEditorTest, FoundProgramsAreAddedOncePerTitle)
 {
     addNew("/home/me/NOTEPAD.EXE", "Win + N");

@@ -1,5 +1,6 @@
 #include "apps/ProgramSearch.h"
 #include "platform/linux/LinuxFileWalker.h"
+#include "platform/linux/LocalDisks.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(TreeTest, FindsKnownProgramsFolderFirstInNameOrder)
     EXPECT_EQ(found, (Paths { expected[0], expected[1], expected[3], expected[2], expected[4], expected[5] }));
 }
 
-TEST_F(TreeTest, PassesOverLinksLoopsBadNamesAndTooLongPaths)
+TEST_F(TreeTest, PassesOverLinksLoopsBadNamesControlCharactersAndTooLongPaths)
 {
     const std::string notepad = file("WINDOWS/NOTEPAD.EXE");
     file("WINDOWS/SYSTEM32/NOTEPAD.EXE");
@@ -104,6 +105,12 @@ TEST_F(TreeTest, PassesOverLinksLoopsBadNamesAndTooLongPaths)
     file("bad\xff/Psp.exe");
     file("Bad\xfe.exe");
 
+    // Names the settings file cannot keep: a line break, other controls.
+    file("line\nbreak/Winword.exe");
+    file("tab\there/Iexplore.exe");
+    file("esc\x1b[0m/Acdsee32.exe");
+    file("next\xc2\x85line/Vb6.exe");
+    file("cr\r/Winamp.exe");
     // A tree far deeper than a path may be long: the part within reach is
     // searched, the rest passed over.
     std::string reachable;
@@ -169,7 +176,8 @@ TEST(SearchRootsTest, RootFirstThenOtherBlockDeviceFilesystemsOnce)
     // Neither a pseudo filesystem, nor a device that is not a block device,
     // nor a second mount of the root's filesystem is a root of its own.
     const std::vector<std::string> roots = LinuxFileWalker::RootsFromMounts(
-        "proc /proc proc rw 0 0\n/dev/null /tmp ext4 rw 0 0\n/dev/no-such-disk /mnt ext4 rw 0 0\n");
+        "proc /proc proc rw 0 0\n/dev/null /tmp ext4 rw 0 0\n/dev/no-such-disk /mnt ext4 rw 0 0\n",
+        LocalDisks());
     EXPECT_EQ(roots, (std::vector<std::string> { "/" }));
 
     const std::vector<std::string> real = LinuxFileWalker().searchRoots();

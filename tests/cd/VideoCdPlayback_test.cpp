@@ -73,6 +73,7 @@ TEST_F(VideoCdPlaybackTest, OtherPlayerAndTrackPathArriveAsOneArgumentEach)
     const FakeProcessLauncher::Start& start = rig.launcher.starts()[0];
     EXPECT_EQ(start.program, otherPlayer);
     EXPECT_EQ(start.arguments, (Tracks { oddDisc + "/MPEGAV/AVSEQ 01; $(rm -rf x).DAT" }));
+    EXPECT_EQ(start.workingDirectory, ""); // this program's own
 }
 
 TEST_F(VideoCdPlaybackTest, OtherPlayerNotChosenYetFailsQuietly)

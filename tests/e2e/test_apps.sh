@@ -3,7 +3,8 @@
 # real file dialog and the hotkey dialog, the new hotkey starting its program
 # at once; Remove of the middle of three applications, the third's hotkey
 # still starting the third's program; the program search on a prepared tree,
-# with Win + Q served while the walk goes on.
+# with Win + Q served while the walk goes on, passing over folders whose
+# names hold a line break or another control character.
 # Usage: test_apps.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -30,6 +31,10 @@ started_times() { [ "$(starts "$1")" -ge "$2" ]; }
 tree=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "$e2e_work")")
 trap 'rm -rf "$tree"; e2e_cleanup' EXIT
 python3 "$(dirname "$0")/../../scripts/make-search-tree.py" "$tree" 100000
+# Folders any user may make in /tmp, whose names the settings file cannot
+# keep: the search passes over them, so its save goes through.
+mkdir -p "$tree/line"$'\n'"break" "$tree/escape"$'\e'"[0m"
+touch "$tree/line"$'\n'"break/WINWORD.EXE" "$tree/escape"$'\e'"[0m/psp.exe"
 export TALLOWICK_TEST_SEARCH_ROOT="$tree"
 
 logged() { grep -qF -- "$1" "$log"; }
@@ -134,4 +139,5 @@ hidden=$(line_of "HotKeyPressed 0")
 grep -qxF "2=Notepad,$tree/WINDOWS/NOTEPAD.EXE,Ctrl + Alt + N," "$settings" || fail "no Notepad: $(cat "$settings")"
 grep -qxF "3=Msdev,$tree/tools/MSDEV.EXE,Ctrl + Alt + L," "$settings" || fail "no Msdev: $(cat "$settings")"
 grep -qx "4=" "$settings" || fail "no end marker after the search: $(cat "$settings")"
+! grep -qE "Winword|Psp" "$settings" || fail "a path the file cannot keep was added: $(cat "$settings")"
 running "$program_pid" || fail "the program ended"

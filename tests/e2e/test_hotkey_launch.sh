@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# An application hotkey starts its program (a stand-in script) in the
-# program's own folder with quiet standard streams and no arguments, and the
-# ended child is reaped; pressed while Win + Q's zoom runs, it acts inside
-# the zoom rather than after it. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
+# An application hotkey starts its program (a stand-in script) in
+# Tallowick's own working directory with quiet standard streams and no
+# arguments, and the ended child is reaped; pressed while Win + Q's zoom
+# runs, it acts inside the zoom rather than after it. An entry that an
+# earlier version wrote without a title loads, and so do the entries after
+# it. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3
@@ -29,7 +31,11 @@ start_program first
 until_true 15 main_window_open || fail "the main window did not open on the first run"
 kill "$program_pid"
 wait_exit "$program_pid" 10
-printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$stand_in_dir/app.sh" >>"$(settings_file)"
+# Entry 1 is as earlier versions wrote a program named without an
+# extension, with an empty title; it and the entry after it still load.
+cp "$stand_in_dir/app.sh" "$stand_in_dir/gimp"
+printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n1=,%s,Ctrl + Alt + G,\n2=Later,%s,Ctrl + Alt + K,\n3=\n' \
+  "$stand_in_dir/app.sh" "$stand_in_dir/gimp" "$stand_in_dir/app.sh" >>"$(settings_file)"
 
 launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
 children_of_program() { cat /proc/"$program_pid"/task/*/children 2>/dev/null | tr -s ' ' '\n' | grep -c . || true; }
@@ -42,12 +48,18 @@ user_environment() {
 }
 
 unset QT_QPA_PLATFORM
+
+# Tallowick runs in a folder of its own, not the stand-in's.
+own_dir="$e2e_work/where tallowick runs"
+mkdir -p "$own_dir"
+pushd "$own_dir" >/dev/null
 start_program program
+popd >/dev/null
 until_true 30 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready"
 xdotool key ctrl+alt+n
 until_true 15 launches_are 1 || fail "the application hotkey started $(launch_count) programs, not 1"
-[ "$(cat "$launches")" = "/dev/null /dev/null 0 $stand_in_dir" ] ||
-  fail "expected quiet streams, no arguments and its own folder, got: $(cat "$launches")"
+[ "$(cat "$launches")" = "/dev/null /dev/null 0 $own_dir" ] ||
+  fail "expected quiet streams, no arguments and Tallowick's working directory, got: $(cat "$launches")"
 until_true 15 test -s "$environment" || fail "the stand-in wrote no environment"
 differences=$(diff <(user_environment) "$environment") ||
   fail "the started program's environment is not the user's: $differences"
@@ -66,6 +78,11 @@ order=$(sed -n '/HotKeyPressed 0$/,$p' "$e2e_work/program.log" |
   fail "the application hotkey waited for the zoom: $order"
 until_true 15 no_children || fail "a stand-in was not reaped"
 
+xdotool key ctrl+alt+g
+until_true 15 launches_are 3 || fail "the entry without a title did not load: $(launch_count) starts"
+xdotool key ctrl+alt+k
+until_true 15 launches_are 4 || fail "the entry after the one without a title did not load: $(launch_count) starts"
+
 # A platform the user chose for their Qt programs reaches the programs
 # started, while Tallowick itself still runs on X11.
 kill "$program_pid"
@@ -78,4 +95,4 @@ xdotool key ctrl+alt+n
 until_true 15 test -s "$environment" || fail "the application hotkey started nothing with QT_QPA_PLATFORM=wayland"
 grep -qx "QT_QPA_PLATFORM=wayland" "$environment" ||
   fail "the user's QT_QPA_PLATFORM did not reach the started program: $(grep QT_QPA "$environment")"
-echo "PASS: started in its folder with quiet streams, the user's environment, and reaped; during the zoom it acted at once"
+echo "PASS: started in Tallowick's working directory with quiet streams, the user's environment, and reaped; during the zoom it acted at once; an entry without a title and the next one loaded; the user's QT_QPA_PLATFORM reaches started programs"

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "apps/ProgramTitle.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsSaver.h"
 
@@ -38,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SplitAppValueTest,
         // A comma as the hotkey's character.
         AppValueCase { "Tool,/opt/a,b/tool.exe,Ctrl + ,,", { "Tool", "/opt/a,b/tool.exe", "Ctrl + ," } },
         AppValueCase { "Tool,/opt/a,b/tool.exe,,,", { "Tool", "/opt/a,b/tool.exe", "," } },
+        // An empty title: the path runs to the comma before the hotkey text.
+        AppValueCase { ",/usr/bin/gimp,Ctrl + Alt + G,", { "", "/usr/bin/gimp", "Ctrl + Alt + G" } },
+        AppValueCase { ",/opt/a,b/gimp,Win + G,", { "", "/opt/a,b/gimp", "Win + G" } },
+        AppValueCase { ",/opt/a,b/gimp,Ctrl + ,,", { "", "/opt/a,b/gimp", "Ctrl + ," } },
+        AppValueCase { ",,Win + X,", { "", "", "Win + X" } },
         // A title that is not the path's falls back to the comma list.
         AppValueCase { "Other,/opt/a,b/tool.exe,Win + 3,", { "Other", "/opt/a", "b/tool.exe" } },
         AppValueCase { "Long,/bin/long,Win + G,extra,more,", { "Long", "/bin/long", "Win + G" } }));
@@ -57,8 +63,8 @@ protected:
     }
 };
 
-// Every entry comes back as it was, commas and long paths included, and a
-// comma-free entry is written exactly as ever.
+// Every entry comes back as it was, commas, long paths and programs without
+// an extension included, and a comma-free entry is written exactly as ever.
 TEST_F(AppListFileTest, EntriesSurviveSaveAndReload)
 {
     std::string deep = "/d";
@@ -71,6 +77,9 @@ TEST_F(AppListFileTest, EntriesSurviveSaveAndReload)
         { "My,app", "/opt/x,y/My,App.exe", "Win + 1" },
         { "Deep", longPath, "Ctrl + Alt + D" },
         { "Both,", "/a,b" + deep + "/Both,.exe", "Ctrl + ," },
+        { ListTitleFromPath("/usr/bin/gimp"), "/usr/bin/gimp", "Ctrl + Alt + G" },
+        { ListTitleFromPath("/opt/x,y/nano"), "/opt/x,y/nano", "Win + N" },
+        { "Later", "/usr/bin/later", "Win + L" },
     });
     EXPECT_EQ(saveAndLoad(), pages.appRows());
     EXPECT_NE(fileText().find("\n0=Notepad,/win/NOTEPAD.EXE,Ctrl + Alt + N,\n"), std::string::npos);

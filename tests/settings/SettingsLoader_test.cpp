@@ -117,10 +117,13 @@ TEST_F(LoadSettingsTest, ShortAndLongApplicationValues)
 {
     writeDefaults();
     // A short value gets empty fields, never the previous application's;
-    // a long one keeps its first three; an empty title ends the list.
+    // a long one keeps its first three; an empty title with a path takes
+    // one made from the path (earlier versions wrote such entries for
+    // names like "gimp"); an empty title without a path ends the list.
     setFileText(fileText()
         + "[App]\n0=Full,/bin/full,Win + F,\n1=Short,\n2=Long,/bin/long,Win + G,extra,more,\n"
-          "3=NoLastComma,/bin/x,Win + X\n4=,/bin/untitled,Win + U,\n5=After,/bin/after,Win + 5,\n");
+          "3=NoLastComma,/bin/x,Win + X\n4=,/usr/bin/gimp,Win + U,\n5=After,/bin/after,Win + 5,\n"
+          "6=,/opt/a,b/nano,Win + N,\n7=,,Win + 7,\n8=Late,/bin/late,Win + 8,\n");
     load();
 
     const std::vector<std::array<std::string, 3>> expected {
@@ -128,9 +131,14 @@ TEST_F(LoadSettingsTest, ShortAndLongApplicationValues)
         { "Short", "", "" },
         { "Long", "/bin/long", "Win + G" },
         { "NoLastComma", "/bin/x", "" },
+        { "Gimp", "/usr/bin/gimp", "Win + U" },
+        { "After", "/bin/after", "Win + 5" },
+        { "Nano", "/opt/a,b/nano", "Win + N" },
     };
     EXPECT_EQ(pages.appRows(), expected);
-    EXPECT_EQ(hotkeys.entries.size(), 14u);
+    ASSERT_EQ(hotkeys.entries.size(), 17u);
+    EXPECT_EQ(hotkeys.entries[14], "Win + U");
+    EXPECT_EQ(hotkeys.entries[16], "Win + N");
 }
 
 TEST_F(LoadSettingsTest, TimeOfDayIsSplitIntoThreeBoxes)

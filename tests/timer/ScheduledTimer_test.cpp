@@ -1,5 +1,8 @@
 #include "TimerFixture.h"
 
+#include "apps/StorableFileChooser.h"
+#include "platform/fake/FakeMessageBox.h"
+
 namespace {
 
 // --- arming and disarming ----------------------------------------------
@@ -122,16 +125,58 @@ TEST_F(ScheduledTimerTest, ATickOneAndAHalfSecondsLateStillFiresOnce)
     EXPECT_EQ(actions.calls.size(), 1u);
 }
 
-TEST_F(ScheduledTimerTest, AfterASuspendPastTheSetTimeItFiresOnResume)
+// The first tick after a stall, a suspend or a clock change, at a time
+// given from the set time 12:00:00: a minute late at most it fires at once;
+// later, or before the set time, it fires when the set time next comes.
+struct LateTick
+{
+    const char* name;
+    qint64 fromSetTime; // ms
+    int daysToWait; // -1: fires at that tick
+};
+
+class LateTicks : public ScheduledTimerTest, public testing::WithParamInterface<LateTick>
+{
+};
+
+TEST_P(LateTicks, FireWithinAMinuteOrWhenTheSetTimeComesAgain)
 {
     values.setTxtTimerAppPath(existingFile("Editor.bin"));
-    armFor("14", "30", "00");
-    tickAfter(1005);
-    // Asleep from 11:59:51 to 16:02:10 the same day.
-    clock.setTime(QTime(16, 2, 10, 300));
+    armFor("12", "00", "00");
+    tickAfter(1005); // 11:59:51.005
+    const QDateTime setTime(today, QTime(12, 0, 0));
+    clock.setDateTime(setTime.addMSecs(GetParam().fromSetTime));
     timer.tmrTimer_Timer();
+    if (GetParam().daysToWait < 0) {
+        EXPECT_EQ(actions.calls.size(), 1u);
+        EXPECT_FALSE(timer.armed());
+        return;
+    }
+    EXPECT_TRUE(actions.calls.empty());
+    ASSERT_TRUE(timer.armed());
+    const QDateTime next(clock.currentDateTime().date().addDays(GetParam().daysToWait), QTime(12, 0, 0));
+    tickUntil(next.addSecs(-1));
+    EXPECT_TRUE(actions.calls.empty());
+    tickAfter(std::uint64_t(page.pendingTick));
     EXPECT_EQ(actions.calls.size(), 1u);
+    EXPECT_FALSE(timer.armed());
+    EXPECT_GE(clock.currentDateTime(), next);
+    EXPECT_LT(clock.currentDateTime(), next.addSecs(1));
 }
+
+constexpr qint64 Second = 1000;
+constexpr qint64 Hour = 3600 * Second;
+constexpr qint64 Day = 24 * Hour;
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateTicks,
+    testing::Values(LateTick { "TwoSeconds", 2 * Second, -1 },
+        LateTick { "FiftyNineSeconds", 59 * Second, -1 }, LateTick { "OneMinute", 60 * Second, -1 },
+        LateTick { "SixtyOneSeconds", 61 * Second, 1 }, LateTick { "FourHours", 4 * Hour, 1 },
+        LateTick { "ThreeDays", 3 * Day + 2 * Hour, 1 },
+        // Three days on, that day's set time is the one just passed.
+        LateTick { "ThreeDaysOnTheSetTime", 3 * Day + 30 * Second, -1 },
+        LateTick { "ClockSetBackAnHour", -Hour - 9 * Second, 0 }),
+    [](const testing::TestParamInfo<LateTick>& row) { return std::string(row.param.name); });
 
 TEST_F(ScheduledTimerTest, ATimeAlreadyPastTodayFiresTomorrowAcrossMidnight)
 {
@@ -273,6 +318,21 @@ TEST_F(ScheduledTimerTest, ThePathBoxPicksAnyFile)
     EXPECT_EQ(values.txtTimerAppPath(), "/home/user/notes.txt");
     // Saved only when the timer is next armed.
     EXPECT_TRUE(saved.empty());
+}
+
+// A path the settings file could not keep is refused, and the box keeps
+// its path.
+TEST_F(ScheduledTimerTest, APickWithALineBreakIsRefused)
+{
+    FakeMessageBox messages;
+    StorableFileChooser files(chooser, messages);
+    ScheduledTimer guarded { ScheduledTimer::Services { values, page, page, clock, actions, actions, files, [] {} } };
+    values.setTxtTimerAppPath("/usr/bin/editor");
+    chooser.answer("/tmp/odd\nname/tool");
+    guarded.txtTimerAppPath_FocusGained();
+    EXPECT_EQ(values.txtTimerAppPath(), "/usr/bin/editor");
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
 }
 
 TEST_F(ScheduledTimerTest, ACancelledPickKeepsThePath)
