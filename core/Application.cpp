@@ -21,6 +21,7 @@
 #include "hotkeys/HotkeyAsker.h"
 #include "hotkeys/HotkeyBoxFlow.h"
 #include "hotkeys/KeyEventTicker.h"
+#include "hotkeys/KeySourceNotice.h"
 #include "hotkeys/formSelectHotkey.h"
 #include "platform/AtomicFile.h"
 #include "platform/Autostart.h"
@@ -74,14 +75,14 @@ struct Application::Parts
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
     CDDriveLayer cd = CreateCDDriveLayer();
-    std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
+    ChosenKeySource keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
     std::unique_ptr<PowerService> powerService = createPowerService();
     std::unique_ptr<FileWalker> walker = CreateFileWalker();
 
     // The watcher and the settings
-    KeyEventTicker ticker { *keys };
-    HotKey hotKey { *keys, ticker, clock };
+    KeyEventTicker ticker { *keys.source };
+    HotKey hotKey { *keys.source, ticker, clock };
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart };
@@ -94,6 +95,7 @@ struct Application::Parts
             QCoreApplication::exit(0);
         } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
+    KeySourceNotice keySourceNotice { [this](const std::string& text) { form.setStatus(text); }, tray, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeControl volume { mixer };
@@ -141,6 +143,9 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     p.form.setChkAutoPlayHandler([&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
     p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+    p.keys.source->setBindingListener([&p](const BindingReport& report) {
+        QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.form.firstRun()); });
+    });
 }
 
 void Application::Parts::wirePages()
@@ -209,6 +214,8 @@ int Application::run()
     }
     FormMain& form = m_parts->form;
     m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
+    // Said once the event loop runs, as its message waits for the user.
+    QTimer::singleShot(0, [&p = *m_parts] { p.keySourceNotice.tell(p.keys.kind, p.form.firstRun()); });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).
     QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });
