@@ -77,10 +77,12 @@ PortalShortcutSource::PortalShortcutSource(QDBusConnection bus)
     registerTypes();
     m_bindSoon.setSingleShot(true);
     connect(&m_bindSoon, &QTimer::timeout, this, &PortalShortcutSource::bind);
-    m_bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
-        SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    m_bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Deactivated"), this,
-        SLOT(onDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    const bool activations = m_bus.connect(portalService, portalPath, shortcutsInterface,
+        QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
+    const bool deactivations = m_bus.connect(portalService, portalPath, shortcutsInterface,
+        QStringLiteral("Deactivated"), this, SLOT(onDeactivated(QDBusMessage)));
+    if (!activations || !deactivations)
+        qCWarning(lcPortal) << "cannot follow the portal's shortcut activations";
     // Newer frontends want to know which installed program asks.
     QDBusMessage registration = QDBusMessage::createMethodCall(portalService, portalPath,
         QStringLiteral("org.freedesktop.host.portal.Registry"), QStringLiteral("Register"));
@@ -231,19 +233,28 @@ int PortalShortcutSource::indexOf(const QDBusObjectPath& session, const QString&
     return ok && index >= 0 && std::size_t(index) < m_bound.size() ? index : -1;
 }
 
-void PortalShortcutSource::onActivated(const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
+int PortalShortcutSource::indexOf(const QDBusMessage& signal) const
 {
-    const int index = indexOf(session, id);
+    const QList<QVariant> arguments = signal.arguments();
+    if (arguments.size() < 2)
+        return -1;
+    return indexOf(arguments[0].value<QDBusObjectPath>(), arguments[1].toString());
+}
+
+void PortalShortcutSource::onActivated(const QDBusMessage& signal)
+{
+    const int index = indexOf(signal);
+    qCDebug(lcPortal) << "activated" << signal.arguments().value(1).toString() << index;
     if (index < 0)
         return;
     m_states.activated(index, m_bound[std::size_t(index)]);
     m_states.words().report(m_listener);
 }
 
-void PortalShortcutSource::onDeactivated(
-    const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
+void PortalShortcutSource::onDeactivated(const QDBusMessage& signal)
 {
-    const int index = indexOf(session, id);
+    const int index = indexOf(signal);
+    qCDebug(lcPortal) << "deactivated" << signal.arguments().value(1).toString() << index;
     if (index < 0)
         return;
     m_states.deactivated(index);

@@ -4,6 +4,7 @@
 #include "platform/linux/ShortcutKeyStates.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QTimer>
@@ -37,10 +38,9 @@ public:
 private slots:
     void onSessionCreated(uint response, const QVariantMap& results);
     void onShortcutsBound(uint response, const QVariantMap& results);
-    void onActivated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp,
-        const QVariantMap& options);
-    void onDeactivated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp,
-        const QVariantMap& options);
+    // Activated and Deactivated (o session, s id, t timestamp, a{sv} options).
+    void onActivated(const QDBusMessage& signal);
+    void onDeactivated(const QDBusMessage& signal);
 
 private:
     void bind();
@@ -49,6 +49,7 @@ private:
     // request object; the slot is connected before the call.
     bool request(const QString& method, QList<QVariant> arguments, QVariantMap options, const char* slot);
     int indexOf(const QDBusObjectPath& session, const QString& id) const;
+    int indexOf(const QDBusMessage& signal) const;
     void report();
 
     QDBusConnection m_bus;

@@ -30,7 +30,7 @@ TEST(PreferredTrigger, ModifiersInFixedOrderThenTheKey)
 
 struct Step
 {
-    char action; // 'a' activated, 'd' deactivated, 'q' query after applying
+    char action; // 'a' activated, 'd' deactivated, 't' a tick's apply (word: events remain), 'q' query
     int index;
     int key = 0;
     int word = 0;
@@ -56,8 +56,9 @@ TEST_P(ShortcutKeyStatesTest, GivesTheWordsOfTheActivations)
             states.activated(step.index, chords[size_t(step.index)]);
         } else if (step.action == 'd') {
             states.deactivated(step.index);
+        } else if (step.action == 't') {
+            EXPECT_EQ(states.words().apply(), step.word != 0) << "step " << number;
         } else {
-            while (states.words().apply()) { }
             EXPECT_EQ(states.words().query(step.key), step.word) << "step " << number << ", key " << step.key;
         }
         ++number;
@@ -67,21 +68,25 @@ TEST_P(ShortcutKeyStatesTest, GivesTheWordsOfTheActivations)
 INSTANTIATE_TEST_SUITE_P(Activations, ShortcutKeyStatesTest,
     testing::Values(
         ActivationCase { "ActivationPressesTheKeyAndItsModifiers",
-            { { 'a', 0 }, { 'q', 0, 'N', Pressed }, { 'q', 0, VirtualKey::Control, Pressed },
-                { 'q', 0, VirtualKey::Menu, Pressed }, { 'q', 0, VirtualKey::Shift, Up },
-                { 'q', 0, 'N', Held } } },
+            { { 'a', 0 }, { 't', 0 }, { 'q', 0, 'N', Pressed }, { 'q', 0, VirtualKey::Control, Pressed },
+                { 'q', 0, VirtualKey::Menu, Pressed }, { 'q', 0, VirtualKey::Shift, Up }, { 'q', 0, 'N', Held } } },
         ActivationCase { "EachRepeatPressesTheKeyAgainOnly",
-            { { 'a', 1 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Pressed }, { 'a', 1 },
-                { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Held }, { 'q', 0, VirtualKey::RightWin, Up } } },
+            { { 'a', 1 }, { 't', 0 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Pressed },
+                { 'a', 1 }, { 't', 0 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Held },
+                { 'q', 0, VirtualKey::RightWin, Up } } },
+        // A quick activation is split over two ticks, as a quick tap is.
         ActivationCase { "DeactivationLetsEverythingGo",
-            { { 'a', 1 }, { 'd', 1 }, { 'q', 0, '2', Pressed }, { 'q', 0, '2', Up },
+            { { 'a', 1 }, { 'd', 1 }, { 't', 0, 0, 1 }, { 'q', 0, '2', Pressed },
+                { 'q', 0, VirtualKey::LeftWin, Pressed }, { 't', 0 }, { 'q', 0, '2', Up },
                 { 'q', 0, VirtualKey::LeftWin, Up } } },
         ActivationCase { "AModifierOfAnotherActiveHotkeyStaysDown",
-            { { 'a', 0 }, { 'a', 2 }, { 'q', 0, VirtualKey::Shift, Pressed }, { 'd', 0 },
-                { 'q', 0, VirtualKey::Control, Held }, { 'q', 0, VirtualKey::Menu, Up }, { 'q', 0, 'N', Held },
-                { 'd', 2 }, { 'q', 0, VirtualKey::Control, Up }, { 'q', 0, 'N', Up } } },
+            { { 'a', 0 }, { 'a', 2 }, { 't', 0 }, { 'q', 0, VirtualKey::Shift, Pressed },
+                { 'q', 0, VirtualKey::Control, Pressed }, { 'q', 0, VirtualKey::Menu, Pressed },
+                { 'q', 0, 'N', Pressed }, { 'd', 0 }, { 't', 0 }, { 'q', 0, VirtualKey::Control, Held },
+                { 'q', 0, VirtualKey::Menu, Up }, { 'q', 0, 'N', Held }, { 'd', 2 }, { 't', 0 },
+                { 'q', 0, VirtualKey::Control, Up }, { 'q', 0, 'N', Up } } },
         ActivationCase { "ADeactivationWithoutActivationChangesNothing",
-            { { 'd', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } }),
+            { { 'd', 0 }, { 't', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } }),
     [](const testing::TestParamInfo<ActivationCase>& row) { return std::string(row.param.name); });
 
 } // namespace
