@@ -56,6 +56,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <optional>
+
 struct Application::Parts
 {
     // Platform services
@@ -96,6 +98,8 @@ struct Application::Parts
         } } };
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     KeySourceNotice keySourceNotice { [this](const std::string& text) { form.setStatus(text); }, tray, messageBox };
+    bool running = false;
+    std::optional<BindingReport> startupBinding;
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeControl volume { mixer };
@@ -143,8 +147,13 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     p.form.setChkAutoPlayHandler([&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
     p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+    // A binding answered during start-up (the first start's zoom serves
+    // events) is told once the event loop runs.
     p.keys.source->setBindingListener([&p](const BindingReport& report) {
-        QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.form.firstRun()); });
+        if (!p.running)
+            p.startupBinding = report;
+        else
+            QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.form.firstRun()); });
     });
 }
 
@@ -215,7 +224,12 @@ int Application::run()
     FormMain& form = m_parts->form;
     m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
     // Said once the event loop runs, as its message waits for the user.
-    QTimer::singleShot(0, [&p = *m_parts] { p.keySourceNotice.tell(p.keys.kind, p.form.firstRun()); });
+    QTimer::singleShot(0, [&p = *m_parts] {
+        p.running = true;
+        p.keySourceNotice.tell(p.keys.kind, p.form.firstRun());
+        if (p.startupBinding)
+            p.keySourceNotice.tellBinding(*p.startupBinding, p.form.firstRun());
+    });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).
     QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });

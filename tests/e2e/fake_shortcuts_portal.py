@@ -7,7 +7,7 @@ MODE "all" binds every shortcut with its preferred trigger, "none" binds
 nothing. Each BindShortcuts call writes "ID TRIGGER" lines to LOG, one per
 shortcut asked for, then "bound N". The test presses a shortcut through the
 method Press(id, repeats) of org.tallowick.test.Keys at /keys: one
-Activated, one more per repeat 40 ms apart, then Deactivated."""
+Activated, one more per repeat 100 ms apart, then Deactivated."""
 
 import sys
 
@@ -18,6 +18,7 @@ from gi.repository import GLib
 
 IMPL = "org.freedesktop.impl.portal.GlobalShortcuts"
 PATH = "/org/freedesktop/portal/desktop"
+INTERVAL = 100  # ms between a shortcut's activations
 
 
 class Shortcuts(dbus.service.Object):
@@ -83,15 +84,14 @@ class Keys(dbus.service.Object):
         stamp = [0]
 
         def send(kind):
-            stamp[0] += 40
+            stamp[0] += INTERVAL
             getattr(self.shortcuts, kind)(session, shortcut_id, dbus.UInt64(stamp[0]),
                                           dbus.Dictionary({}, signature="sv"))
 
         send("Activated")
-        steps = [40 * (n + 1) for n in range(repeats)]
-        for delay in steps:
-            GLib.timeout_add(delay, lambda: send("Activated") and False)
-        GLib.timeout_add(40 * (repeats + 1) + 20, lambda: send("Deactivated") and False)
+        for n in range(repeats):
+            GLib.timeout_add(INTERVAL * (n + 1), lambda: send("Activated") and False)
+        GLib.timeout_add(INTERVAL * (repeats + 1), lambda: send("Deactivated") and False)
 
 
 def main():

@@ -70,7 +70,7 @@ start_wayland_program() {
   program_pid=$(cat /proc/"$runner"/task/*/children | tr -s ' ' '\n' | head -n 1)
   e2e_pids+=("$program_pid")
 }
-press() { dbus-send --session --dest="$backend_name" /keys org.tallowick.test.Keys.Press "string:$1" "uint32:$2"; }
+press() { dbus-send --session --print-reply=literal --dest="$backend_name" /keys org.tallowick.test.Keys.Press "string:$1" "uint32:$2" >/dev/null; }
 bound_count() { sed -n 's/^bound //p' "$e2e_work/bind.log" | tail -n 1; }
 bound() { [ -n "$(bound_count)" ]; }
 launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
@@ -96,6 +96,9 @@ bound 11"
 
 press hotkey-10 0
 until_true 15 launches_are 1 || fail "Ctrl + Alt + N started $(launch_count) programs, not 1"
+# Win + 1 at 0 % changes nothing but connects to the sound server first.
+press hotkey-9 0
+sleep 1
 # Press and repeat event of the activation, then one step per repeat.
 press hotkey-8 3
 until_true 15 sink_at 25 || fail "Win + 2 with 3 repeats left the volume at $(sink_percent)%, not 25%"
