@@ -7,7 +7,7 @@ MODE "all" binds every shortcut with its preferred trigger, "none" binds
 nothing. Each BindShortcuts call writes "ID TRIGGER" lines to LOG, one per
 shortcut asked for, then "bound N". The test presses a shortcut through the
 method Press(id, repeats) of org.tallowick.test.Keys at /keys: one
-Activated, one more per repeat 100 ms apart, then Deactivated."""
+Activated, one more per repeat 250 ms apart, then Deactivated."""
 
 import sys
 
@@ -18,7 +18,7 @@ from gi.repository import GLib
 
 IMPL = "org.freedesktop.impl.portal.GlobalShortcuts"
 PATH = "/org/freedesktop/portal/desktop"
-INTERVAL = 100  # ms between a shortcut's activations
+INTERVAL = 250  # ms between a shortcut's activations: apart even on a loaded machine
 
 
 class Shortcuts(dbus.service.Object):

@@ -18,7 +18,7 @@ require_tools umockdev-run dbus-daemon dbus-send xdotool pactl pulseaudio
 start_display
 fresh_home
 start_sound_server
-export QT_LOGGING_RULES="tallowick.core.debug=true"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-tallowick.core.debug=true}"
 
 # The first start, on X11 and without any bus, writes the default settings;
 # then an application on Ctrl + Alt + N goes into them.
@@ -120,6 +120,9 @@ until_true 15 bound || fail "the program asked for no shortcuts"
 [ "$(bound_count)" = 0 ] || fail "the backend bound $(bound_count) shortcuts"
 wide_windows() { program_windows -ge 200 | wc -l; }
 until_true 15 test "$(wide_windows)" = 2 || fail "no message beside the window: $(wide_windows) wide windows"
+# Win + Q during the opening zoom would only turn it round: wait for its end.
+fully_open() { local w; for w in $(program_windows -ge 200); do has_width "$w" 442 && return 0; done; return 1; }
+until_true 15 fully_open || fail "the main window did not open fully"
 xdotool key super+q
 until_true 15 test "$(wide_windows)" = 1 || fail "Win + Q through X Record did not hide the window"
 echo "PASS: the portal bound every hotkey by its text, activations acted, and a desktop binding nothing was reported"
