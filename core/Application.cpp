@@ -24,6 +24,7 @@
 #include "hotkeys/HotkeyAsker.h"
 #include "hotkeys/HotkeyBoxFlow.h"
 #include "hotkeys/KeyEventTicker.h"
+#include "hotkeys/KeySourceNotice.h"
 #include "hotkeys/formSelectHotkey.h"
 #include "platform/AtomicFile.h"
 #include "platform/Autostart.h"
@@ -58,6 +59,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <optional>
+
 struct Application::Parts
 {
     // Platform services
@@ -77,14 +80,14 @@ struct Application::Parts
     std::unique_ptr<AtomicFile> files = createAtomicFile();
     std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
     CDDriveLayer cd = CreateCDDriveLayer();
-    std::unique_ptr<KeyStateSource> keys = createKeyStateSource();
+    ChosenKeySource keys = createKeyStateSource();
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
     std::unique_ptr<PowerService> powerService = createPowerService();
     std::unique_ptr<FileWalker> walker = CreateFileWalker();
 
     // The watcher and the settings
-    KeyEventTicker ticker { *keys };
-    HotKey hotKey { *keys, ticker, clock };
+    KeyEventTicker ticker { *keys.source };
+    HotKey hotKey { *keys.source, ticker, clock };
     IniStore iniStore { *files };
     SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
     SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, instance };
@@ -103,6 +106,9 @@ struct Application::Parts
         } } };
     Startup startup { Startup::Services { instance, settingsPhase, messageBox, tray, models.all(), form } };
     SettingsSaver saver { settingsFile, models.all(), *autostart, messageBox };
+    KeySourceNotice keySourceNotice { [this](const std::string& text) { status.setStatus(text); }, tray, messageBox };
+    bool running = false;
+    std::optional<BindingReport> startupBinding;
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
     VolumeControl volume { mixer };
@@ -153,6 +159,14 @@ Application::Application()
     QObject::connect(
         &p.models.cd, &CdModel::autoPlayChanged, [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
     p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+    // A binding answered during start-up (the first start's zoom serves
+    // events) is told once the event loop runs.
+    p.keys.source->setBindingListener([&p](const BindingReport& report) {
+        if (!p.running)
+            p.startupBinding = report;
+        else
+            QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
+    });
 }
 
 void Application::Parts::wirePages()
@@ -222,6 +236,13 @@ int Application::run()
     }
     FormMain& form = m_parts->form;
     m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
+    // Said once the event loop runs, as its message waits for the user.
+    QTimer::singleShot(0, [&p = *m_parts] {
+        p.running = true;
+        p.keySourceNotice.tell(p.keys.kind, p.startup.firstRun());
+        if (p.startupBinding)
+            p.keySourceNotice.tellBinding(*p.startupBinding, p.startup.firstRun());
+    });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).
     QTimer::singleShot(0, [] { qCDebug(lcCore) << "ready"; });

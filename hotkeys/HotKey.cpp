@@ -46,6 +46,16 @@ void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::s
     // space are their own virtual keys.
     const int keyCode = sChar.empty() ? -1 : static_cast<unsigned char>(sChar.front());
     m_entries.push_back(Entry { sChar, keyCode, bCtrl, bAlt, bShift, bWin });
+    tellSourceTheHotkeys();
+}
+
+void HotKey::tellSourceTheHotkeys()
+{
+    std::vector<HotkeyChord> chords;
+    chords.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        chords.push_back(HotkeyChord { entry.ctrl, entry.alt, entry.shift, entry.win, entry.character });
+    m_keys.setHotkeys(chords);
 }
 
 void HotKey::RemoveKey(int intKeyIndex)
@@ -54,6 +64,7 @@ void HotKey::RemoveKey(int intKeyIndex)
         return;
     m_entries.erase(m_entries.begin() + (intKeyIndex - 1));
     ++m_removals;
+    tellSourceTheHotkeys();
 }
 
 HotKey::Modifiers HotKey::queryModifiers()

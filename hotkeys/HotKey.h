@@ -54,6 +54,7 @@ private:
         std::int16_t shift, ctrl, alt, leftWin, rightWin;
     };
 
+    void tellSourceTheHotkeys();
     Modifiers queryModifiers();
     static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
     // True when it raised HotKeyPressed.

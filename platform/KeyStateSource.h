@@ -3,15 +3,47 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The asynchronous key state of the whole desktop, one 16-bit word per
 // virtual-key code: bit 15 is set while the key is down, bit 0 is set by
 // every key-down (each auto-repeat included) and cleared by the query that
 // returns it. Unknown codes read 0.
+// A registered hotkey, as a source that binds shortcuts with the desktop
+// needs it.
+struct HotkeyChord
+{
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool win = false;
+    std::string character;
+
+    bool operator==(const HotkeyChord&) const = default;
+};
+
+// What the desktop bound for one hotkey: the trigger asked for (empty for a
+// hotkey without a key) and the trigger the desktop describes (empty when it
+// bound none).
+struct ShortcutBinding
+{
+    std::string wanted;
+    std::string bound;
+};
+// Per hotkey index.
+using BindingReport = std::vector<ShortcutBinding>;
+
 class KeyStateSource
 {
 public:
     virtual ~KeyStateSource() = default;
+
+    // The registered hotkeys in hotkey-index order, after every change. Only
+    // a source that binds shortcuts with the desktop uses them; it reports
+    // each binding to the listener.
+    virtual void setHotkeys(const std::vector<HotkeyChord>&) { }
+    virtual void setBindingListener(std::function<void(const BindingReport&)>) { }
 
     virtual std::int16_t GetAsyncKeyState(int virtualKey) = 0;
 
@@ -36,7 +68,23 @@ inline constexpr int LeftWin = 0x5B;
 inline constexpr int RightWin = 0x5C;
 }
 
-// The desktop's key-state source for this platform. Without a usable
-// keyboard feed it still returns a source, one that reads every key as up,
-// and logs a warning that says why.
-std::unique_ptr<KeyStateSource> createKeyStateSource();
+// Where the key states come from, which tells how much of the desktop's
+// keyboard the hotkeys see.
+enum class KeySourceKind {
+    XRecord, // the X server's key events: the whole desktop in an X11 session
+    InputDevices, // the kernel's keyboards: the whole desktop in any session
+    Portal, // the desktop's global-shortcuts service: the bound hotkeys only
+    XWaylandOnly, // X Record in a Wayland session: only while an X11 window has the focus
+    None, // nothing: every key reads as up
+};
+
+struct ChosenKeySource
+{
+    std::unique_ptr<KeyStateSource> source;
+    KeySourceKind kind;
+};
+
+// The desktop's key-state source for this platform, chosen at start for the
+// kind of session. It always returns a source; with kind None it reads
+// every key as up.
+ChosenKeySource createKeyStateSource();

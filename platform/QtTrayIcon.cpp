@@ -14,7 +14,7 @@ void QtTrayIcon::ensureCreated()
     if (m_tray)
         return;
     m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
-    m_tray->setToolTip(QStringLiteral("Tallowick v1.0"));
+    m_tray->setToolTip(toolTip());
     QObject::connect(
         m_tray.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
             if (!m_callback)
@@ -51,4 +51,17 @@ void QtTrayIcon::remove()
 void QtTrayIcon::setCallback(std::function<void(int mouseMessage)> callback)
 {
     m_callback = std::move(callback);
+}
+
+void QtTrayIcon::setNote(const std::string& note)
+{
+    m_note = note;
+    if (m_tray)
+        m_tray->setToolTip(toolTip());
+}
+
+QString QtTrayIcon::toolTip() const
+{
+    const QString name = QStringLiteral("Tallowick v1.0");
+    return m_note.empty() ? name : name + QLatin1Char('\n') + QString::fromStdString(m_note);
 }

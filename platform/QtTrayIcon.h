@@ -8,7 +8,8 @@
 
 class QSystemTrayIcon;
 
-// A QSystemTrayIcon with the tip "Tallowick v1.0". Without a tray host the
+// A QSystemTrayIcon with the tip "Tallowick v1.0" and the note under it.
+// Without a tray host the
 // icon simply does not appear.
 class QtTrayIcon final : public TrayIcon
 {
@@ -19,6 +20,8 @@ public:
     void add() override;
     void remove() override;
     void setCallback(std::function<void(int mouseMessage)> callback) override;
+    void setNote(const std::string& note) override;
+    QString toolTip() const;
 
 private:
     void ensureCreated();
@@ -26,4 +29,5 @@ private:
     QIcon m_icon;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::function<void(int)> m_callback;
+    std::string m_note;
 };

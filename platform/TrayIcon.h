@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // The notification-area icon. Mouse actions on it arrive as the mouse
 // message numbers of the notification callback: 514 a left button release,
@@ -19,4 +20,7 @@ public:
     virtual void add() = 0;
     virtual void remove() = 0;
     virtual void setCallback(std::function<void(int mouseMessage)> callback) = 0;
+    // A line shown under the program's name in the icon's tooltip; empty
+    // for none.
+    virtual void setNote(const std::string& note) = 0;
 };

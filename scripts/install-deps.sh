@@ -8,6 +8,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libx11-dev libxtst-dev libxext-dev libpulse-dev
+  libudev-dev libevdev-dev libxkbcommon-dev libxkbcommon-x11-dev xkb-data
   fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(
@@ -16,6 +17,7 @@ test_packages=(
   xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   pulseaudio pulseaudio-utils dbus dbus-x11 python3-dbusmock sxhkd
   desktop-file-utils appstream dpkg-dev file man-db
+  umockdev gir1.2-umockdev-1.0 xdg-desktop-portal python3-dbus python3-gi
 )
 packages=("${run_packages[@]}")
 [ "${1:-}" = --run ] || packages+=("${test_packages[@]}" trayer)

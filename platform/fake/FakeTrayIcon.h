@@ -14,7 +14,10 @@ public:
         m_callback = std::move(callback);
     }
 
+    void setNote(const std::string& note) override { m_note = note; }
+
     bool shown() const { return m_shown; }
+    const std::string& note() const { return m_note; }
     void click(int mouseMessage)
     {
         if (m_callback)
@@ -23,5 +26,6 @@ public:
 
 private:
     bool m_shown = false;
+    std::string m_note;
     std::function<void(int)> m_callback;
 };

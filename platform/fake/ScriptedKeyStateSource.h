@@ -36,12 +36,17 @@ public:
     void reportKeyEvents();
     bool hasListener() const { return static_cast<bool>(m_listener); }
 
+    void setHotkeys(const std::vector<HotkeyChord>& hotkeys) override { m_hotkeys.push_back(hotkeys); }
+    // Every table the watcher told of, in order.
+    const std::vector<std::vector<HotkeyChord>>& hotkeyTables() const { return m_hotkeys; }
+
     const std::vector<int>& queries() const { return m_queries; }
     void clearQueries() { m_queries.clear(); }
 
 private:
     std::array<std::uint16_t, 256> m_words {};
     std::vector<int> m_queries;
+    std::vector<std::vector<HotkeyChord>> m_hotkeys;
     std::function<void()> m_listener;
     int m_heldBackBatches = 0;
     int m_applies = 0;

@@ -45,6 +45,9 @@ TEST(CommandLine, HelpHasUsageAndHomePageVersionHasCopyrightAndLicence)
     const std::string help = ParseCommandLine({ "tallowick", "--help" }).text;
     EXPECT_EQ(help.rfind("Usage: tallowick", 0), 0u);
     EXPECT_NE(help.find("Home page: <https://"), std::string::npos);
+    // How to let the hotkeys see a Wayland desktop, and that it is the user's choice.
+    EXPECT_NE(help.find("sudo usermod -aG input $USER"), std::string::npos);
+    EXPECT_NE(help.find("only while an X11 window has the focus"), std::string::npos);
     const std::string version = ParseCommandLine({ "tallowick", "--version" }).text;
     EXPECT_EQ(version.rfind("Tallowick 1.0\nCopyright (C) ", 0), 0u);
     EXPECT_NE(version.find("License "), std::string::npos);

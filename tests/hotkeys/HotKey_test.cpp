@@ -160,6 +160,24 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
+// A source that binds shortcuts with the desktop hears the whole table
+// after every change, in hotkey-index order.
+TEST(HotKeyTest, TellsTheSourceTheTableAfterEveryChange)
+{
+    Watcher watcher({ "Win + Q", "Ctrl + Alt + Z" });
+    watcher.hotKey.AddKeys(false, false, true, false, "");
+    watcher.hotKey.RemoveKey(1);
+    const auto& tables = watcher.keys.hotkeyTables();
+    ASSERT_EQ(tables.size(), 4u);
+    const HotkeyChord winQ { false, false, false, true, "Q" };
+    const HotkeyChord shiftOnly { false, false, true, false, "" };
+    const HotkeyChord ctrlAltZ { true, true, false, false, "Z" };
+    EXPECT_EQ(tables[0], std::vector<HotkeyChord> { winQ });
+    EXPECT_EQ(tables[1], (std::vector<HotkeyChord> { winQ, ctrlAltZ }));
+    EXPECT_EQ(tables[2], (std::vector<HotkeyChord> { winQ, ctrlAltZ, shiftOnly }));
+    EXPECT_EQ(tables[3], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly }));
+}
+
 // After a repeat event of a held key (no fresh press) the key pauses for
 // 30 ms: a press of it meanwhile waits for the end of the pause (and asks for
 // a tick then), other keys act at once.

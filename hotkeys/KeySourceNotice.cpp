@@ -1,0 +1,106 @@
+#include "hotkeys/KeySourceNotice.h"
+
+#include "platform/MessageBox.h"
+#include "platform/TrayIcon.h"
+
+namespace {
+
+const char* const allowReading = "To have them work everywhere, let your user read the keyboard devices:\n"
+                                 "  sudo usermod -aG input $USER\n"
+                                 "then log out and in again. Every program you run can then read every key "
+                                 "you type, passwords included; Tallowick does not set this up for you.";
+
+} // namespace
+
+std::optional<KeySourceNoticeText> keySourceNotice(KeySourceKind kind)
+{
+    switch (kind) {
+    case KeySourceKind::XRecord:
+    case KeySourceKind::InputDevices:
+    case KeySourceKind::Portal:
+        return std::nullopt;
+    case KeySourceKind::XWaylandOnly:
+        return KeySourceNoticeText { "Wayland: hotkeys work only while an X11 window has the focus.",
+            std::string("This is a Wayland session, and Tallowick cannot read the keyboard: its hotkeys "
+                        "work only while a window of an X11 program has the focus.\n\n")
+                + allowReading };
+    case KeySourceKind::None:
+        return KeySourceNoticeText { "Hotkeys are off: no keyboard can be read.",
+            std::string("Tallowick can read neither the keyboard devices nor the X server's key events, so "
+                        "its hotkeys are off.\n\n")
+                + allowReading };
+    }
+    return std::nullopt;
+}
+
+KeySourceNotice::KeySourceNotice(StatusLine statusLine, TrayIcon& tray, MessageBox& messageBox)
+    : m_statusLine(std::move(statusLine))
+    , m_tray(tray)
+    , m_messageBox(messageBox)
+{
+}
+
+void KeySourceNotice::tell(KeySourceKind kind, bool firstRun)
+{
+    const std::optional<KeySourceNoticeText> notice = keySourceNotice(kind);
+    if (!notice)
+        return;
+    m_statusLine(notice->status);
+    m_tray.setNote(notice->status);
+    showOnce(notice->message, firstRun);
+}
+
+void KeySourceNotice::tellBinding(const BindingReport& report, bool firstRun)
+{
+    const BindingNoticeText notice = bindingNotice(report);
+    m_statusLine(notice.status);
+    m_tray.setNote(notice.toolTip);
+    showOnce(notice.message, firstRun);
+}
+
+void KeySourceNotice::showOnce(const std::string& message, bool firstRun)
+{
+    if (!firstRun || m_messageShown || message.empty())
+        return;
+    m_messageShown = true;
+    m_messageBox.show(message, MessageBox::Icon::Warning);
+}
+
+BindingNoticeText bindingNotice(const BindingReport& report)
+{
+    int wanted = 0;
+    int bound = 0;
+    bool asAsked = true;
+    std::string unbound;
+    std::string list;
+    for (const ShortcutBinding& binding : report) {
+        if (binding.wanted.empty())
+            continue;
+        ++wanted;
+        if (binding.bound.empty()) {
+            unbound += (unbound.empty() ? "" : ", ") + binding.wanted;
+            list += "\n  " + binding.wanted + ": not bound";
+            asAsked = false;
+        } else {
+            ++bound;
+            list += "\n  " + binding.wanted + ": " + binding.bound;
+            asAsked = asAsked && binding.bound == binding.wanted;
+        }
+    }
+    BindingNoticeText text;
+    if (wanted > 0 && bound == 0) {
+        text.status = "The desktop bound no hotkeys: they work only while an X11 window has the focus.";
+        text.toolTip = text.status;
+        text.message = std::string("The desktop's global shortcuts service bound none of Tallowick's hotkeys, so "
+                                   "they work only while a window of an X11 program has the focus.\n\n")
+            + allowReading;
+        return text;
+    }
+    text.status = "The desktop bound " + std::to_string(bound) + " of " + std::to_string(wanted) + " hotkeys.";
+    text.toolTip = unbound.empty() ? text.status : text.status + "\nNot bound: " + unbound;
+    if (!asAsked)
+        text.message = "The desktop's global shortcuts service bound Tallowick's hotkeys as follows (it may "
+                       "change them; a hotkey it did not bind does nothing):"
+            + list;
+    return text;
+}

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Hotkey figures of the kernel-keyboard source next to X Record, on the real
+# program: CPU time and wake-ups over 20 s of a quiet keyboard (under
+# umockdev, a fake keyboard that sends nothing), and CPU time per press of an
+# application hotkey (Ctrl + Alt + N starting a small program), fed once by
+# the fake keyboard and once through XTEST to X Record. Event-to-action times
+# are not given for the fake keyboard: umockdev's replay adds its own delays.
+# Usage: scripts/bench-wayland-keys.sh [PRESSES]   (BUILD_DIR selects the build dir)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+presses=${1:-20}
+idle_seconds=20
+gap=0.5
+
+cmake --build "$build" --target tallowick -j "$(nproc)" >/dev/null
+source "$root/scripts/bench-lib.sh"
+command -v umockdev-run >/dev/null || { echo "umockdev-run is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+start_virtual_display
+use_fresh_home
+export QT_LOGGING_RULES="tallowick.core.debug=true"
+
+# The default settings, then one application on Ctrl + Alt + N.
+"$build/tallowick" >"$work/first.log" 2>&1 &
+first=$!
+pids+=("$first")
+until_true 60 grep -qs ready "$work/first.log" || { echo "Tallowick did not start" >&2; exit 1; }
+kill "$first"; wait "$first" 2>/dev/null || true
+printf '#!/bin/sh\necho started >>"%s/launches"\n' "$work" >"$work/app.sh"
+chmod +x "$work/app.sh"
+printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$work/app.sh" >>"$XDG_CONFIG_HOME/tallowick/Tallowick.ini"
+
+# Wake-ups: context switches of all threads (each sleep that ends is one).
+wakeups() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'; }
+wait_ready() { until_true 60 grep -qs "ready\$" "$1" || { echo "Tallowick did not get ready: $1" >&2; exit 1; }; }
+launches() { [ -f "$work/launches" ] && wc -l <"$work/launches" || echo 0; }
+
+# Kernel keyboard: quiet for 8 + idle seconds, then the presses.
+start=$((8 + idle_seconds))
+{
+  for i in $(seq 0 $((presses - 1))); do
+    t=$(awk -v s="$start" -v i="$i" -v g="$gap" 'BEGIN { print s + i * g }')
+    echo "$t LEFTCTRL 1"; echo "$t LEFTALT 1"; echo "$t N 1"
+    echo "$t N 0"; echo "$t LEFTALT 0"; echo "$t LEFTCTRL 0"
+  done
+} | python3 "$root/tests/e2e/fake_keyboard.py" "$work"
+cat >"$work/sandboxed.sh" <<'SANDBOXED'
+#!/bin/sh
+echo $$ >"$1"
+shift
+exec "$@"
+SANDBOXED
+XDG_SESSION_TYPE=wayland umockdev-run -d "$work/keyboard.umockdev" -i /dev/input/event7="$work/keyboard.ioctl" \
+  -s /dev/input/event7="$work/keys.script" -- sh "$work/sandboxed.sh" "$work/pid" "$build/tallowick" \
+  >"$work/evdev.log" 2>&1 &
+pids+=($!)
+until_true 10 test -s "$work/pid" || { echo "umockdev-run did not start Tallowick" >&2; exit 1; }
+pid=$(cat "$work/pid")
+pids+=("$pid")
+wait_ready "$work/evdev.log"
+sleep 2
+cpu0=$(cpu_ms "$pid"); wake0=$(wakeups "$pid")
+sleep "$idle_seconds"
+cpu1=$(cpu_ms "$pid"); wake1=$(wakeups "$pid")
+until_true 60 test "$(launches)" -ge "$presses" || true
+sleep 1
+cpu2=$(cpu_ms "$pid")
+evdev_launches=$(launches)
+kill "$pid"
+rm -f "$work/launches"
+
+# X Record on X11: the same presses through XTEST.
+"$build/tallowick" >"$work/xrecord.log" 2>&1 &
+xpid=$!
+pids+=("$xpid")
+wait_ready "$work/xrecord.log"
+sleep 2
+xcpu0=$(cpu_ms "$xpid"); xwake0=$(wakeups "$xpid")
+sleep "$idle_seconds"
+xcpu1=$(cpu_ms "$xpid"); xwake1=$(wakeups "$xpid")
+steps=()
+for _ in $(seq "$presses"); do steps+=(Control_L+Alt_L+n "$gap"); done
+PYTHONPATH="$root/tests/e2e" python3 - "${steps[@]}" <<'PY'
+import sys, time
+from xtest_keys import Keyboard
+keyboard = Keyboard()
+for step in sys.argv[1:]:
+    if step.replace(".", "", 1).isdigit():
+        time.sleep(float(step))
+        continue
+    codes = [keyboard.code(name) for name in step.split("+")]
+    for code in codes:
+        keyboard.key(code, True, flush=False)
+    for code in reversed(codes):
+        keyboard.key(code, False, flush=False)
+    keyboard.flush()
+keyboard.close()
+PY
+until_true 60 test "$(launches)" -ge "$presses" || true
+sleep 1
+xcpu2=$(cpu_ms "$xpid")
+xrecord_launches=$(launches)
+
+per_press() { awk -v a="$1" -v b="$2" -v n="$presses" 'BEGIN { printf "%.3f", (b - a) / n }'; }
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a - b }'; }
+printf '%-28s %12s %12s\n' "" "kernel keys" "X Record"
+printf '%-28s %12s %12s\n' "idle CPU ms in ${idle_seconds} s" "$(minus "$cpu1" "$cpu0")" "$(minus "$xcpu1" "$xcpu0")"
+printf '%-28s %12s %12s\n' "idle wake-ups in ${idle_seconds} s" "$((wake1 - wake0))" "$((xwake1 - xwake0))"
+printf '%-28s %12s %12s\n' "CPU ms per press" "$(per_press "$cpu1" "$cpu2")" "$(per_press "$xcpu1" "$xcpu2")"
+printf '%-28s %12s %12s\n' "programs started / presses" "$evdev_launches/$presses" "$xrecord_launches/$presses"
