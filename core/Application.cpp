@@ -96,9 +96,9 @@ struct Application::Parts
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
-    VolumeControl volume { mixer };
+    VolumeControl volume { mixer, [this](const std::string& text) { form.setStatus(text); } };
     VolumeDisplayController volumeDisplay { volume, form, pointerScreen, windowHints };
-    SystemPower power { *powerService };
+    SystemPower power { *powerService, [this](const std::string& text) { form.setStatus(text); } };
     ShutdownWarningWindow warning { power, screen, pacer, windowHints,
         WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
             [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };

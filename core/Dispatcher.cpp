@@ -114,8 +114,10 @@ void Dispatcher::cdHotkey(int intKeyIndex)
 {
     bool missing = true;
     attempt("reading the CD drive mark", [&] { missing = m_targets.pages.cdDriveMissing(); });
-    if (missing)
+    if (missing) {
+        attempt("status line", [this] { m_targets.pages.setStatus("No CD Rom is available in your system."); });
         return;
+    }
     switch (intKeyIndex) {
     case EjectIndex:
         attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(true); });

@@ -2,24 +2,25 @@
 
 #include "platform/PowerService.h"
 #include "power/PowerLogging.h"
+#include "power/PowerOutcomeText.h"
+
+#include <array>
 
 void SystemPower::DoPowerAction(int powerActionIndex)
 {
     qCDebug(lcPower) << "DoPowerAction" << powerActionIndex;
-    switch (powerActionIndex) {
-    case 0:
-        m_service.powerOff();
-        break;
-    case 1:
-        m_service.reboot();
-        break;
-    case 2:
-        m_service.terminateOwnSession();
-        break;
-    case 3:
-        m_service.suspend();
-        break;
-    default:
-        break;
-    }
+    static constexpr std::array requests { PowerRequest::PowerOff, PowerRequest::Reboot, PowerRequest::LogOff,
+        PowerRequest::Suspend };
+    if (powerActionIndex < 0 || powerActionIndex >= int(requests.size()))
+        return;
+    m_service.request(requests[size_t(powerActionIndex)], [this, powerActionIndex](PowerOutcome outcome) {
+        const auto text = PowerOutcomeText(powerActionIndex, outcome);
+        if (!text) {
+            qCDebug(lcPower) << "power action" << powerActionIndex << "started";
+            return;
+        }
+        qCWarning(lcPower).noquote() << QString::fromStdString(*text);
+        if (m_report)
+            m_report(*text);
+    });
 }

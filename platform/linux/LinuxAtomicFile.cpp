@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAtomicFile.h"
 
+#include "platform/linux/Descriptor.h"
 #include "platform/linux/SafePath.h"
 
 #include <QLoggingCategory>
@@ -41,32 +42,6 @@ AtomicFile::State stateOf(const struct stat& info)
     state.settled = nanoseconds(now) - latest > SettleNs;
     return state;
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void close()
-    {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, std::string_view bytes)
 {

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A system bus whose daemon is stopped (SIGSTOP) holds nothing up: after a
+# power hotkey, Win + Q and an application hotkey act within a second, and
+# once the daemon goes on the next power hotkey reaches the (mocked) login
+# manager. Never run against the machine's own bus: the script refuses
+# unless the bus is its own. Usage: test_power_hung_bus.sh PATH_TO_TALLOWICK
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+require_tools dbus-daemon xdotool
+source "$(dirname "$0")/private_buses.sh"
+
+start_display
+fresh_home
+start_system_bus
+start_logind
+private_bus_only
+
+launched="$e2e_work/launched"
+cat >"$e2e_work/app.sh" <<STAND_IN
+#!/bin/sh
+touch "$launched"
+STAND_IN
+chmod +x "$e2e_work/app.sh"
+power_settings 0 '[App]' "0=Stand-in,$e2e_work/app.sh,Ctrl + Alt + N,"
+
+kill -STOP "$system_bus_pid"
+start_program hung
+until_true 30 grep -q "ready\$" "$e2e_work/hung.log" || fail "the program did not get ready"
+
+now_ms() { date +%s%3N; }
+pressed=$(now_ms)
+xdotool key ctrl+alt+z
+xdotool key super+q
+xdotool key ctrl+alt+n
+acted() { main_window_visible && [ -f "$launched" ]; }
+until_true 10 acted || fail "Win + Q or the application hotkey did not act while the bus hung"
+took=$(($(now_ms) - pressed))
+[ "$took" -le 1000 ] || fail "Win + Q and the application hotkey took $took ms after the power hotkey"
+running "$program_pid" || fail "the program ended"
+
+# The daemon goes on: the next power hotkey reaches the login manager.
+kill -CONT "$system_bus_pid"
+logind session "$program_pid"
+xdotool key ctrl+alt+c
+until_true 15 logind_called Suspend 1 || fail "the bus that came back was not used: $(logind calls)"
+echo "PASS: Win + Q and an application hotkey acted ${took} ms after a power hotkey on a stopped bus; the bus was used once it went on"
