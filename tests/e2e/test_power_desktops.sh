@@ -15,6 +15,7 @@ source "$(dirname "$0")/private_buses.sh"
 
 start_display
 fresh_home
+export QT_LOGGING_RULES="tallowick.core.debug=true"
 start_system_bus
 start_logind
 start_session_bus
