@@ -38,7 +38,10 @@ elif command == "refuse":
                    "name='org.freedesktop.DBus.Error.AccessDenied')")
 elif command == "session":
     pid = int(args[0])
-    mock.AddSession("c7", "seat0", dbus.UInt32(4321), "tester", True)
+    try:
+        mock.AddSession("c7", "seat0", dbus.UInt32(4321), "tester", True)
+    except dbus.exceptions.DBusException:
+        pass  # added by an earlier run of the program; GetSessionByPID is redone below
     mock.AddMethod("org.freedesktop.login1.Manager", "GetSessionByPID", "u", "o",
                    "if args[0] != %d:\n"
                    "    raise dbus.exceptions.DBusException('no session', "

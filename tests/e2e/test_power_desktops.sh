@@ -25,6 +25,7 @@ run() {
   start_program "$1"
   until_true 30 grep -q "ready\$" "$e2e_work/$1.log" || fail "the program did not get ready"
   logind session "$program_pid"
+  logind clear
 }
 stop() {
   kill "$program_pid"
