@@ -56,10 +56,13 @@ elif command == "calls":
     calls = []
     for path in (MANAGER, BLOCK, DRIVE):
         try:
-            for stamp, method, call_args in mock(path).GetCalls():
-                calls.append((stamp, " ".join([path.rsplit("/", 1)[1], str(method)] + [word(a) for a in call_args])))
+            recorded = mock(path).GetCalls()
         except dbus.exceptions.DBusException:
-            pass
+            if path == MANAGER:
+                raise  # the stand-in is not (yet) there
+            continue  # the object is not added yet
+        for stamp, method, call_args in recorded:
+            calls.append((stamp, " ".join([path.rsplit("/", 1)[1], str(method)] + [word(a) for a in call_args])))
     for _, line in sorted(calls, key=lambda c: c[0]):
         print(line)
 else:
