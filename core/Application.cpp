@@ -111,9 +111,9 @@ struct Application::Parts
     std::optional<BindingReport> startupBinding;
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
-    VolumeControl volume { mixer };
+    VolumeControl volume { mixer, [this](const std::string& text) { status.setStatus(text); } };
     VolumeDisplayController volumeDisplay { volume, models.volume, pointerScreen, windowHints };
-    SystemPower power { *powerService };
+    SystemPower power { *powerService, [this](const std::string& text) { status.setStatus(text); } };
     ShutdownWarningWindow warning { power, screen, pacer, windowHints,
         WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
             [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };

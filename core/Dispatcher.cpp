@@ -102,8 +102,10 @@ void Dispatcher::cdHotkey(int intKeyIndex)
 {
     bool missing = true;
     attempt("reading the CD drive mark", [&] { missing = m_targets.cdPage.cdDriveMissing(); });
-    if (missing)
+    if (missing) {
+        attempt("status line", [this] { m_targets.status.setStatus("No CD Rom is available in your system."); });
         return;
+    }
     switch (intKeyIndex) {
     case HotkeySlot::Eject:
         attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(true); });

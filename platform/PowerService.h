@@ -1,23 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-// The system's power and session services. Each call asks for its action
-// and returns without waiting for the answer; the system (and its
-// permission policy, which may ask the user for a password) decides
-// whether the action happens. A refusal or a missing service is logged,
-// never shown.
+// What the system's power and session services were asked for.
+enum class PowerRequest { PowerOff, Reboot, LogOff, Suspend };
+
+// How a request ended. Started: a service took it on (the system may still
+// stop it later, as a program that objects to a log-off may).
+enum class PowerOutcome { Started, NotAllowed, NoService, Failed };
+
+using PowerOutcomeHandler = std::function<void(PowerOutcome)>;
+
+// The system's power and session services. A request returns at once and
+// never waits for a bus or a service; its outcome is handed to the handler
+// later, on the thread that asked, exactly once. The system (and its
+// permission policy, which may ask the user for a password) decides whether
+// the action happens.
 class PowerService
 {
 public:
     virtual ~PowerService() = default;
 
-    virtual void powerOff() = 0;
-    virtual void reboot() = 0;
-    // Ends the user session that this program runs in.
-    virtual void terminateOwnSession() = 0;
-    virtual void suspend() = 0;
+    virtual void request(PowerRequest what, PowerOutcomeHandler onOutcome) = 0;
 };
 
-// The login manager on the system bus.
+// The desktop's session manager on the session bus for log off, shut down
+// and reboot, and the login manager on the system bus for suspend and
+// whenever no session manager answers.
 std::unique_ptr<PowerService> createPowerService();

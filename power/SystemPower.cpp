@@ -2,22 +2,45 @@
 
 #include "platform/PowerService.h"
 #include "power/PowerLogging.h"
+#include "power/PowerOutcomeText.h"
+
+#include <optional>
+
+
+namespace {
+
+// Nothing for a value that is no action.
+std::optional<PowerRequest> RequestFor(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::Shutdown:
+        return PowerRequest::PowerOff;
+    case PowerAction::Reboot:
+        return PowerRequest::Reboot;
+    case PowerAction::Logoff:
+        return PowerRequest::LogOff;
+    case PowerAction::Standby:
+        return PowerRequest::Suspend;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void SystemPower::DoPowerAction(PowerAction action)
 {
     qCDebug(lcPower) << "DoPowerAction" << int(action);
-    switch (action) {
-    case PowerAction::Shutdown:
-        m_service.powerOff();
-        break;
-    case PowerAction::Reboot:
-        m_service.reboot();
-        break;
-    case PowerAction::Logoff:
-        m_service.terminateOwnSession();
-        break;
-    case PowerAction::Standby:
-        m_service.suspend();
-        break;
-    }
+    const std::optional<PowerRequest> request = RequestFor(action);
+    if (!request)
+        return;
+    m_service.request(*request, [this, action](PowerOutcome outcome) {
+        const auto text = PowerOutcomeText(action, outcome);
+        if (!text) {
+            qCDebug(lcPower) << "power action" << int(action) << "started";
+            return;
+        }
+        qCWarning(lcPower).noquote() << QString::fromStdString(*text);
+        if (m_report)
+            m_report(*text);
+    });
 }

@@ -2,17 +2,25 @@
 
 #include "power/PowerActions.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 class PowerService;
 
 // DoPowerAction shuts the computer down, restarts it, ends the user's
-// session or suspends it; a value outside the four does nothing. The request
-// goes to the system's power service, which answers later; nothing is
-// shown either way.
+// session or suspends it. The request goes to the system's power service
+// and DoPowerAction returns at once; when the service later says the action
+// did not start, the cause is logged and handed to the status report, so a
+// refused action never looks as if it ran.
 class SystemPower final : public PowerActions
 {
 public:
-    explicit SystemPower(PowerService& service)
+    using StatusReport = std::function<void(const std::string& text)>;
+
+    explicit SystemPower(PowerService& service, StatusReport report = {})
         : m_service(service)
+        , m_report(std::move(report))
     {
     }
     SystemPower(const SystemPower&) = delete;
@@ -22,4 +30,5 @@ public:
 
 private:
     PowerService& m_service;
+    StatusReport m_report;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -16,8 +17,9 @@ std::uint16_t leftChannel(std::uint32_t word)
 
 } // namespace
 
-VolumeControl::VolumeControl(Mixer& mixer)
+VolumeControl::VolumeControl(Mixer& mixer, StatusReport report)
     : m_mixer(mixer)
+    , m_report(std::move(report))
 {
 }
 
@@ -45,8 +47,11 @@ void VolumeControl::StepVolume(bool up, int step)
     // A device that cannot be read is not written either: a level of 0
     // taken for the real one would otherwise slam the volume down should
     // the device appear between the two calls.
-    if (!word)
+    if (!word) {
+        if (m_report)
+            m_report("No sound server");
         return;
+    }
     const int signedStep = up ? step : -step;
     const int target = std::clamp(signedStep + percentFromChannel(leftChannel(*word)), 0, MaxLevel);
     const std::uint32_t channel = channelFromPercent(target);

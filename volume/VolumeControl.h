@@ -3,6 +3,8 @@
 #include "volume/VolumeActions.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class Mixer;
 
@@ -12,7 +14,10 @@ class Mixer;
 class VolumeControl final : public VolumeStepper
 {
 public:
-    explicit VolumeControl(Mixer& mixer);
+    using StatusReport = std::function<void(const std::string& text)>;
+
+    // report hears "No sound server" when a step finds no output to step.
+    explicit VolumeControl(Mixer& mixer, StatusReport report = {});
     VolumeControl(const VolumeControl&) = delete;
     VolumeControl& operator=(const VolumeControl&) = delete;
 
@@ -27,4 +32,5 @@ public:
 
 private:
     Mixer& m_mixer;
+    StatusReport m_report;
 };

@@ -3,11 +3,14 @@
 #include "platform/linux/FileDescriptor.h"
 #include "platform/linux/LinuxCDDriveFinder.h"
 #include "platform/linux/MountTable.h"
+#include "platform/linux/UDisksEject.h"
 
 #include <QLoggingCategory>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <utility>
 // <climits> first: the CD-ROM header uses INT_MAX without including it.
 #include <climits>
 #include <fcntl.h>
@@ -30,8 +33,20 @@ FileDescriptor openDevice(const std::string& device)
 
 } // namespace
 
+LinuxCDDevice::LinuxCDDevice(std::string mountsPath)
+    : m_mountsPath(std::move(mountsPath))
+    , m_udisks(std::make_unique<UDisksEject>())
+{
+}
+
+LinuxCDDevice::~LinuxCDDevice() = default;
+
 bool LinuxCDDevice::moveTray(const std::string& device, bool open)
 {
+    if (open) {
+        if (const std::optional<bool> ejected = m_udisks->eject(device))
+            return *ejected;
+    }
     const FileDescriptor file = openDevice(device);
     if (!file.valid()) {
         qCDebug(lcCdDevice) << "cannot open" << device.c_str() << std::strerror(errno);

@@ -3,6 +3,24 @@
 #include "platform/linux/MountTable.h"
 
 #include <sstream>
+#include <tuple>
+
+namespace {
+
+// Orders drive names by their letters, then by their number as a number,
+// so sr2 comes before sr10.
+bool numberedBefore(const std::string& a, const std::string& b)
+{
+    const auto split = [](const std::string& name) {
+        const std::size_t digits = name.find_first_of("0123456789");
+        const std::string letters = name.substr(0, digits);
+        const std::string number = digits == std::string::npos ? std::string() : name.substr(digits);
+        return std::tuple(letters, number.size(), number);
+    };
+    return split(a) < split(b);
+}
+
+} // namespace
 
 std::string LinuxCDDriveFinder::FirstDriveName(const std::string& cdromInfo)
 {
@@ -13,9 +31,12 @@ std::string LinuxCDDriveFinder::FirstDriveName(const std::string& cdromInfo)
         if (line.compare(0, label.size(), label) != 0)
             continue;
         std::istringstream names(line.substr(label.size()));
-        std::string name;
-        names >> name;
-        return name;
+        std::string first;
+        for (std::string name; names >> name;) {
+            if (first.empty() || numberedBefore(name, first))
+                first = name;
+        }
+        return first;
     }
     return {};
 }

@@ -20,8 +20,9 @@ public:
 
     std::optional<CDDrive> FindCDDrive() const override;
 
-    // The first name on the "drive name:" line of the driver's info text
-    // ("sr0"), empty when it lists none.
+    // The drive with the lowest number on the "drive name:" line of the
+    // driver's info text ("sr0"; the line lists the newest drive first),
+    // empty when it lists none.
     static std::string FirstDriveName(const std::string& cdromInfo);
     // The mount point of a device in a mounts table (fstab format, octal
     // escapes decoded), empty when the device is not mounted.

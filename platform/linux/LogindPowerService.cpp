@@ -1,16 +1,15 @@
 #include "platform/linux/LogindPowerService.h"
 
+#include "platform/linux/BusConnector.h"
+#include "platform/linux/DBusCall.h"
+#include "platform/linux/PowerErrors.h"
+
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
-#include <functional>
-#include <optional>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPowerService, "tallowick.power", QtWarningMsg)
 
@@ -25,17 +24,7 @@ const QString SessionInterface = QStringLiteral("org.freedesktop.login1.Session"
 // the call is not abandoned meanwhile.
 constexpr int ReplyTimeoutMs = 5 * 60 * 1000;
 
-using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
-
-std::optional<QDBusConnection> systemBus()
-{
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected()) {
-        qCWarning(lcPowerService) << "no system bus:" << bus.lastError().message();
-        return std::nullopt;
-    }
-    return bus;
-}
+using Outcome = std::shared_ptr<PowerOutcomeHandler>;
 
 QDBusMessage managerCall(const QString& method, const QVariantList& arguments)
 {
@@ -44,79 +33,85 @@ QDBusMessage managerCall(const QString& method, const QVariantList& arguments)
     return call;
 }
 
-// Sends the call without waiting; an error reply is logged with the login
-// manager's own text, any other reply goes to onReply.
-void send(const QDBusConnection& bus, const QDBusMessage& call, const ReplyHandler& onReply = {})
+void tell(const Outcome& outcome, PowerOutcome result)
 {
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, ReplyTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [method = call.member(), onReply](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            const QDBusMessage reply = finished->reply();
-            if (reply.type() == QDBusMessage::ErrorMessage) {
+    if (*outcome)
+        (*outcome)(result);
+}
+
+// Sends the call; an error answer is logged and ends the request, any
+// other answer goes on to next (or ends the request as started).
+void send(const QDBusConnection& bus, const QDBusMessage& call, const Outcome& outcome,
+    std::function<void(const QDBusMessage&)> next = {})
+{
+    qCDebug(lcPowerService) << "asked for" << call.member() << call.arguments();
+    SendDBusCall(bus, call, ReplyTimeoutMs,
+        [method = call.member(), outcome, next = std::move(next)](const QDBusMessage& answer) {
+            if (answer.type() == QDBusMessage::ErrorMessage) {
                 qCWarning(lcPowerService).noquote()
-                    << method << "failed:" << reply.errorName() << reply.errorMessage();
+                    << method << "failed:" << answer.errorName() << answer.errorMessage();
+                tell(outcome, PowerOutcomeOfError(answer.errorName().toStdString()));
                 return;
             }
             qCDebug(lcPowerService) << method << "answered";
-            if (onReply)
-                onReply(reply);
+            if (next)
+                next(answer);
+            else
+                tell(outcome, PowerOutcome::Started);
         });
-    qCDebug(lcPowerService) << "asked for" << call.member() << call.arguments();
 }
 
-void interactiveManagerCall(const QString& method)
+void terminateOwnSession(const QDBusConnection& bus, const Outcome& outcome)
 {
-    if (const auto bus = systemBus())
-        send(*bus, managerCall(method, { true }));
-}
-
-} // namespace
-
-void LogindPowerService::powerOff()
-{
-    interactiveManagerCall(QStringLiteral("PowerOff"));
-}
-
-void LogindPowerService::reboot()
-{
-    interactiveManagerCall(QStringLiteral("Reboot"));
-}
-
-void LogindPowerService::suspend()
-{
-    interactiveManagerCall(QStringLiteral("Suspend"));
-}
-
-void LogindPowerService::terminateOwnSession()
-{
-    const auto bus = systemBus();
-    if (!bus)
-        return;
     // The session's object path, then its id, then the end of that session.
     const auto pid = static_cast<uint>(QCoreApplication::applicationPid());
-    send(*bus, managerCall(QStringLiteral("GetSessionByPID"), { pid }),
-        [bus = *bus](const QDBusMessage& reply) {
+    send(bus, managerCall(QStringLiteral("GetSessionByPID"), { pid }), outcome,
+        [bus, outcome](const QDBusMessage& reply) {
             const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
             if (path.isEmpty()) {
                 qCWarning(lcPowerService) << "GetSessionByPID gave no session path";
+                tell(outcome, PowerOutcome::Failed);
                 return;
             }
             QDBusMessage getId = QDBusMessage::createMethodCall(
                 Service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
             getId.setArguments({ SessionInterface, QStringLiteral("Id") });
-            send(bus, getId, [bus](const QDBusMessage& idReply) {
+            send(bus, getId, outcome, [bus, outcome](const QDBusMessage& idReply) {
                 const QString id = idReply.arguments().value(0).value<QDBusVariant>().variant().toString();
                 if (id.isEmpty()) {
                     qCWarning(lcPowerService) << "the session has no id";
+                    tell(outcome, PowerOutcome::Failed);
                     return;
                 }
-                send(bus, managerCall(QStringLiteral("TerminateSession"), { id }));
+                send(bus, managerCall(QStringLiteral("TerminateSession"), { id }), outcome);
             });
         });
 }
 
-std::unique_ptr<PowerService> createPowerService()
+} // namespace
+
+void LogindPowerService::request(PowerRequest what, PowerOutcomeHandler onOutcome)
 {
-    return std::make_unique<LogindPowerService>();
+    auto outcome = std::make_shared<PowerOutcomeHandler>(std::move(onOutcome));
+    m_systemBus.withBus([what, outcome](std::optional<QDBusConnection> bus) {
+        if (!bus) {
+            qCWarning(lcPowerService) << "no system bus";
+            tell(outcome, PowerOutcome::NoService);
+            return;
+        }
+        switch (what) {
+        case PowerRequest::PowerOff:
+            send(*bus, managerCall(QStringLiteral("PowerOff"), { true }), outcome);
+            break;
+        case PowerRequest::Reboot:
+            send(*bus, managerCall(QStringLiteral("Reboot"), { true }), outcome);
+            break;
+        case PowerRequest::Suspend:
+            send(*bus, managerCall(QStringLiteral("Suspend"), { true }), outcome);
+            break;
+        case PowerRequest::LogOff:
+            terminateOwnSession(*bus, outcome);
+            break;
+        }
+    });
 }

@@ -2,16 +2,24 @@
 
 #include "platform/PowerService.h"
 
+class BusConnector;
+
 // systemd-logind on the D-Bus system bus: PowerOff, Reboot and Suspend with
 // the interactive flag set, so that a polkit agent may ask for a password
-// where the policy wants one; the own session is found by the program's
-// process id and ended with TerminateSession. Every call is asynchronous;
-// its error reply is logged on tallowick.power.
+// where the policy wants one; a log-off finds the own session by the
+// program's process id and ends it with TerminateSession. Every call is
+// asynchronous; an error reply is logged on tallowick.power with the login
+// manager's own words and reported as the request's outcome.
 class LogindPowerService final : public PowerService
 {
 public:
-    void powerOff() override;
-    void reboot() override;
-    void terminateOwnSession() override;
-    void suspend() override;
+    explicit LogindPowerService(BusConnector& systemBus)
+        : m_systemBus(systemBus)
+    {
+    }
+
+    void request(PowerRequest what, PowerOutcomeHandler onOutcome) override;
+
+private:
+    BusConnector& m_systemBus;
 };

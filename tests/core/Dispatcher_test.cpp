@@ -94,6 +94,7 @@ struct Harness
 };
 
 using Calls = std::vector<std::string>;
+const std::string NoDriveStatus = "status No CD Rom is available in your system.";
 const Calls VolumeDisplaySteps { "show formVolumeControl", "prcVolumeChanged", "restart tmrHideForm" };
 
 Calls volumeCalls(const std::string& step)
@@ -154,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Plan, DispatcherPressTest,
         PressCase { "EjectsTray", 5, {}, { "SetCDDoor true", "status CD tray is ejected." } },
         PressCase { "ClosesTray", 6, {}, { "SetCDDoor false", "status CD tray is closed." } },
         PressCase { "PlaysVideoCd", 7, {}, { "PlayVideoCD" } },
-        PressCase { "NoDriveNoEject", 5, noCdDrive(), {} },
-        PressCase { "NoDriveNoClose", 6, noCdDrive(), {} },
-        PressCase { "NoDriveNoVideoCd", 7, noCdDrive(), {} },
+        PressCase { "NoDriveNoEject", 5, noCdDrive(), { NoDriveStatus } },
+        PressCase { "NoDriveNoClose", 6, noCdDrive(), { NoDriveStatus } },
+        PressCase { "NoDriveNoVideoCd", 7, noCdDrive(), { NoDriveStatus } },
         PressCase { "VolumeUp", 8, step("5"), volumeCalls("StepVolume true 5") },
         PressCase { "VolumeDown", 9, step("5"), volumeCalls("StepVolume false 5") },
         PressCase { "HalfRoundsDownToEven", 8, step("2.5"), volumeCalls("StepVolume true 2") },

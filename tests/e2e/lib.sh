@@ -83,13 +83,15 @@ start_tray_host() {
 
 tray_host_present() { xdotool search --class trayer >/dev/null 2>&1; }
 
-# A home, settings and runtime directory of the test's own; no session bus.
+# A home, settings and runtime directory of the test's own; no buses.
 fresh_home() {
   local dir="$e2e_work/${1:-home}"
   mkdir -p "$dir/home" "$dir/config" "$dir/runtime"
   chmod 700 "$dir/runtime"
   export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime"
   export DBUS_SESSION_BUS_ADDRESS=disabled:
+  # No system bus either, unless a test starts its own.
+  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/runtime/no_system_bus"
   # Sound goes only to a server of the test's own (start_sound_server), or
   # nowhere.
   export PULSE_SERVER="unix:$dir/runtime/pulse/native"

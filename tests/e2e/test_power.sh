@@ -9,72 +9,14 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools dbus-daemon xdotool import
-python=/usr/bin/python3
-"$python" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/install-deps.sh installs it)"
+source "$(dirname "$0")/private_buses.sh"
 
 start_display
 fresh_home
 export QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.dispatch.debug=true;tallowick.power.debug=true"
-
-# The private system bus and the mock login manager on it.
-bus_socket="$e2e_work/system_bus_socket"
-dbus-daemon --session --nofork --address="unix:path=$bus_socket" >"$e2e_work/dbus.log" 2>&1 &
-e2e_pids+=($!)
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$bus_socket"
-until_true 10 test -S "$bus_socket" || fail "the private bus did not start"
-"$python" -m dbusmock --system --template logind >"$e2e_work/logind.log" 2>&1 &
-e2e_pids+=($!)
-
-# mock COMMAND [ARGS]: talks to the mock on the private bus.
-cat >"$e2e_work/mock.py" <<'PY'
-import sys
-import dbus
-bus = dbus.bus.BusConnection(sys.argv[1])
-manager = bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
-mock = dbus.Interface(manager, "org.freedesktop.DBus.Mock")
-command = sys.argv[2]
-if command == "calls":
-    for _, method, args in mock.GetCalls():
-        words = [str(bool(a)) if isinstance(a, dbus.Boolean) else str(a) for a in args]
-        print(" ".join([str(method)] + words))
-elif command == "clear":
-    mock.ClearCalls()
-elif command == "refuse":
-    # From now on the named method answers with an error, as a policy
-    # that says no would.
-    mock.AddMethod("org.freedesktop.login1.Manager", sys.argv[3], "b", "",
-        "raise dbus.exceptions.DBusException('Access denied by the test', "
-        "name='org.freedesktop.DBus.Error.AccessDenied')")
-elif command == "session":
-    # Session c7 belongs to the process whose id is given, and to no other.
-    pid = int(sys.argv[3])
-    mock.AddSession("c7", "seat0", dbus.UInt32(4321), "tester", True)
-    mock.AddMethod("org.freedesktop.login1.Manager", "GetSessionByPID", "u", "o",
-        "if args[0] != %d:\n"
-        "    raise dbus.exceptions.DBusException('no session', name='org.freedesktop.login1.NoSessionForPID')\n"
-        "ret = dbus.ObjectPath('/org/freedesktop/login1/session/c7')" % pid)
-PY
-mock() { "$python" "$e2e_work/mock.py" "$DBUS_SYSTEM_BUS_ADDRESS" "$@"; }
-until_true 20 mock calls >/dev/null 2>&1 || fail "the mock login manager did not start"
-
-# Refuse to go on unless the program can only reach the mock.
-case "$DBUS_SYSTEM_BUS_ADDRESS" in
-  "unix:path=$e2e_work/"*) ;;
-  *) fail "refusing to run: the system bus address is not the private one" ;;
-esac
-mock clear || fail "refusing to run: the login manager on the bus is not the mock"
-
-# settings WARN: a settings file with the default hotkeys (Shutdown
-# Ctrl + Alt + Z, Reboot X, Logoff L, Standby C) and the warning window
-# ticked (1) or clear (0).
-settings() {
-  mkdir -p "$(dirname "$(settings_file)")"
-  printf '%s\n' '[VolumeControl]' '0=Win + 2' '1=Win + 1' '2=5' '3=3' '4=2' \
-    '[Shutdown]' '0=Ctrl + Alt + Z' '1=Ctrl + Alt + X' '2=Ctrl + Alt + L' '3=Ctrl + Alt + C' "4=$1" \
-    '[CD]' '0=Win + A' '1=Win + S' '2=Win + P' '3=1' '[Timer]' '0=000000' '1=2' \
-    '2=Click here to selct application' '[Startup]' '0=0' '1=True' '[Misc]' '0=True' \
-    '1=Click here to select player' >"$(settings_file)"
-}
+start_system_bus
+start_logind
+private_bus_only
 
 log_has() { grep -qF -- "$1" "$e2e_work/$log_name.log"; }
 # run LOGNAME: starts the program and waits until its event loop runs.
@@ -87,12 +29,12 @@ stop() {
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
 }
-calls_of() { mock calls | grep -c "^$1\( \|$\)" || true; }
+calls_of() { logind_calls_of "$1"; }
 # called METHOD COUNT: the mock has seen METHOD exactly COUNT times.
-called() { [ "$(calls_of "$1")" = "$2" ]; }
+called() { logind_called "$1" "$2"; }
 # has_call LINE: one of the calls reads exactly LINE.
 has_call() {
-  mock calls >"$e2e_work/calls"
+  logind calls >"$e2e_work/calls"
   grep -qxF -- "$1" "$e2e_work/calls"
 }
 warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
@@ -102,27 +44,27 @@ warning_gone() { ! warning_open; }
 warning_full() { has_width "$(warning_window)" 377; }
 
 # 1. Warning window clear: each hotkey calls the manager at once.
-settings 0
+power_settings 0
 run direct
-mock session "$program_pid"
+logind session "$program_pid"
 xdotool key ctrl+alt+z
 until_true 10 called PowerOff 1 || fail "Ctrl + Alt + Z did not call PowerOff"
-has_call "PowerOff True" || fail "PowerOff was not interactive: $(mock calls)"
+has_call "PowerOff True" || fail "PowerOff was not interactive: $(logind calls)"
 log_has "warning window:" && fail "a warning window opened although it is switched off"
 xdotool key ctrl+alt+c
 until_true 10 called Suspend 1 || fail "Ctrl + Alt + C did not call Suspend"
-has_call "Suspend True" || fail "Suspend was not interactive: $(mock calls)"
+has_call "Suspend True" || fail "Suspend was not interactive: $(logind calls)"
 xdotool key ctrl+alt+x
 until_true 10 called Reboot 1 || fail "Ctrl + Alt + X did not call Reboot"
 xdotool key ctrl+alt+l
-until_true 10 called TerminateSession 1 || fail "Ctrl + Alt + L did not end a session: $(mock calls)"
+until_true 10 called TerminateSession 1 || fail "Ctrl + Alt + L did not end a session: $(logind calls)"
 has_call "GetSessionByPID $program_pid" || fail "the session was not looked up by the program's pid"
-has_call "TerminateSession c7" || fail "another session than the program's was ended: $(mock calls)"
+has_call "TerminateSession c7" || fail "another session than the program's was ended: $(logind calls)"
 sleep 0.5
-[ "$(calls_of PowerOff)$(calls_of Suspend)$(calls_of Reboot)" = 111 ] || fail "an action ran twice: $(mock calls)"
+[ "$(calls_of PowerOff)$(calls_of Suspend)$(calls_of Reboot)" = 111 ] || fail "an action ran twice: $(logind calls)"
 warning_open && fail "a warning window is showing"
 # A refusal is logged with the manager's own words and changes nothing.
-mock refuse Reboot
+logind refuse org.freedesktop.login1.Manager Reboot b
 xdotool key ctrl+alt+x
 until_true 10 log_has "Reboot failed: org.freedesktop.DBus.Error.AccessDenied Access denied by the test" \
   || fail "the refusal was not logged"
@@ -130,9 +72,9 @@ running "$program_pid" || fail "the program ended after a refusal"
 stop
 
 # 2. Warning window ticked: the window counts about 5 s, then PowerOff.
-settings 1
+power_settings 1
 run warned
-mock clear
+logind clear
 xdotool key ctrl+alt+z
 until_true 15 warning_open || fail "the warning window did not appear"
 opened=$SECONDS
@@ -146,7 +88,7 @@ counted=$((SECONDS - opened))
 [ "$counted" -ge 4 ] || fail "PowerOff came after only $counted s of countdown"
 until_true 10 warning_gone || fail "the warning window stayed after the countdown"
 sleep 0.5
-[ "$(mock calls | wc -l)" = 1 ] || fail "expected exactly one call: $(mock calls)"
+[ "$(logind calls | wc -l)" = 1 ] || fail "expected exactly one call: $(logind calls)"
 
 # A second warning, cancelled with its button: nothing is called.
 xdotool key ctrl+alt+z
@@ -157,7 +99,7 @@ click_at $((wx + 244)) $((wy + 76))
 until_true 10 warning_gone || fail "Cancel did not close the warning window"
 until_true 15 log_has "the warning was cancelled" || fail "the countdown did not end as cancelled"
 sleep 0.5
-[ "$(mock calls | wc -l)" = 1 ] || fail "the cancelled warning called the manager: $(mock calls)"
+[ "$(logind calls | wc -l)" = 1 ] || fail "the cancelled warning called the manager: $(logind calls)"
 running "$program_pid" || fail "the program ended"
 stop
 

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -30,9 +32,36 @@ struct StandInDrive
     void mark() const { std::ofstream(root + TestCDDriveMarker) << ""; }
 };
 
+// Points the system bus at a socket that does not exist for one test, so
+// an eject never reaches the machine's own udisks2.
+class NoSystemBus
+{
+public:
+    explicit NoSystemBus(const std::string& socket)
+    {
+        if (const char* old = std::getenv(Variable))
+            m_old = old;
+        ::setenv(Variable, ("unix:path=" + socket).c_str(), 1);
+    }
+    ~NoSystemBus()
+    {
+        if (m_old)
+            ::setenv(Variable, m_old->c_str(), 1);
+        else
+            ::unsetenv(Variable);
+    }
+    NoSystemBus(const NoSystemBus&) = delete;
+    NoSystemBus& operator=(const NoSystemBus&) = delete;
+
+private:
+    static constexpr const char* Variable = "DBUS_SYSTEM_BUS_ADDRESS";
+    std::optional<std::string> m_old;
+};
+
 TEST(LinuxCDDeviceTest, AnImageFileHasItsSizeAndNoTray)
 {
     StandInDrive drive;
+    const NoSystemBus noBus(drive.root + "no_system_bus");
     LinuxCDDevice device(drive.root + "mounts");
 
     EXPECT_EQ(device.mediumSize(drive.root + "dev/sr0"), 2048u);

@@ -38,7 +38,9 @@ struct PassFrame
 struct WarningRig
 {
     FakePowerService service;
-    SystemPower power { service };
+    // What the power action said on the status line.
+    std::vector<std::string> status;
+    SystemPower power { service, [this](const std::string& text) { status.push_back(text); } };
     FakeScreenSize screen { QSize(1280, 1024) };
     FakePacer pacer;
     FakeWindowHints hints;
@@ -325,6 +327,43 @@ private slots:
         QCOMPARE(rig.warning.bolCancelled(), false);
         rig.open("Logoff", true);
         QCOMPARE(rig.service.calls(), std::vector<std::string> { "TerminateSession" });
+    }
+
+    // A refused action ends the countdown with its refusal on the status
+    // line, also when the answer comes after the window has gone; an
+    // action that starts says nothing there.
+    void refusedActionAfterTheCountdownIsSaid_data()
+    {
+        QTest::addColumn<bool>("answerLate");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused at once") << false << int(PowerOutcome::NotAllowed) << "Reboot failed: not allowed";
+        QTest::newRow("refused late") << true << int(PowerOutcome::NotAllowed) << "Reboot failed: not allowed";
+        QTest::newRow("no service") << true << int(PowerOutcome::NoService) << "Reboot failed: no service answered";
+        QTest::newRow("started") << true << int(PowerOutcome::Started) << "";
+    }
+
+    void refusedActionAfterTheCountdownIsSaid()
+    {
+        QFETCH(bool, answerLate);
+        QFETCH(int, outcome);
+        QFETCH(QString, said);
+        WarningRig rig;
+        if (answerLate)
+            rig.service.holdAnswers();
+        else
+            rig.service.setOutcome(PowerOutcome(outcome));
+        rig.open("Reboot", true);
+        QCOMPARE(rig.service.calls(), std::vector<std::string> { "Reboot" });
+        QVERIFY(rig.warning.window() == nullptr);
+        if (answerLate) {
+            QVERIFY(rig.status.empty());
+            QVERIFY(rig.service.answer(PowerOutcome(outcome)));
+        }
+        const std::vector<std::string> expected = said.isEmpty()
+            ? std::vector<std::string> {}
+            : std::vector<std::string> { said.toStdString() };
+        QCOMPARE(rig.status, expected);
     }
 };
 

@@ -190,19 +190,23 @@ TEST(XdgAutostartTest, RunningProgramPathIsAbsolute)
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
-TEST(LinuxCDDriveFinderTest, FirstListedDriveAndItsMountPoint)
+TEST(LinuxCDDriveFinderTest, LowestNumberedDriveAndItsMountPoint)
 {
+    // The kernel lists the newest drive first.
     const std::string info = "CD-ROM information, Id: cdrom.c 3.20 2003/12/17\n\n"
                              "drive name:\t\tsr1\tsr0\ndrive speed:\t\t24\t24\n";
-    EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName(info), "sr1");
+    EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName(info), "sr0");
+    EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName("drive name:\tsr10\tsr2\tsr3\n"), "sr2");
+    EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName("drive name:\tsr0\n"), "sr0");
     EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName("CD-ROM information\n\ndrive name:\n"), "");
     EXPECT_EQ(LinuxCDDriveFinder::FirstDriveName(""), "");
 
     const std::string mounts = "/dev/sda1 / ext4 rw 0 0\n"
                                "/dev/sr10 /media/other iso9660 ro 0 0\n"
-                               "/dev/sr1 /media/user/My\\040Disc iso9660 ro 0 0\n";
-    EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr1", mounts), "/media/user/My Disc");
-    EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr0", mounts), "");
+                               "/dev/sr1 /media/user/Other iso9660 ro 0 0\n"
+                               "/dev/sr0 /media/user/My\\040Disc iso9660 ro 0 0\n";
+    EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr0", mounts), "/media/user/My Disc");
+    EXPECT_EQ(LinuxCDDriveFinder::MountPointOf("/dev/sr2", mounts), "");
 
     IniTempDir dir;
     IniTempDir::write(dir.file("info"), info);
@@ -210,7 +214,7 @@ TEST(LinuxCDDriveFinderTest, FirstListedDriveAndItsMountPoint)
     const std::optional<CDDrive> drive
         = LinuxCDDriveFinder(dir.file("info"), dir.file("mounts")).FindCDDrive();
     ASSERT_TRUE(drive);
-    EXPECT_EQ(drive->device, "/dev/sr1");
+    EXPECT_EQ(drive->device, "/dev/sr0");
     EXPECT_EQ(drive->mountPoint, "/media/user/My Disc");
 
     EXPECT_FALSE(LinuxCDDriveFinder(dir.file("missing"), dir.file("mounts")).FindCDDrive());

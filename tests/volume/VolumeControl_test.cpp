@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -126,12 +128,24 @@ TEST(StepVolume, WithoutADeviceNothingIsWrittenAndTheLevelReadsZero)
 {
     FakeMixer mixer(level50);
     mixer.setDevice(false);
-    VolumeControl volume(mixer);
+    std::vector<std::string> said;
+    VolumeControl volume(mixer, [&said](const std::string& text) { said.push_back(text); });
     EXPECT_EQ(volume.GetVolumePercent(), 0);
+    EXPECT_TRUE(said.empty()) << "a read alone says nothing";
     volume.StepVolume(true, 5);
     volume.StepVolume(false, 5);
     EXPECT_TRUE(mixer.writes().empty());
     EXPECT_EQ(mixer.word(), level50);
+    EXPECT_EQ(said, (std::vector<std::string> { "No sound server", "No sound server" }));
+}
+
+TEST(StepVolume, WithADeviceNothingIsSaid)
+{
+    FakeMixer mixer(level50);
+    std::vector<std::string> said;
+    VolumeControl volume(mixer, [&said](const std::string& text) { said.push_back(text); });
+    volume.StepVolume(true, 5);
+    EXPECT_TRUE(said.empty());
 }
 
 TEST(GetVolumePercent, ReadsTheLeftChannel)
