@@ -12,6 +12,7 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/Dispatcher.h"
+#include "core/HiddenStartNotice.h"
 #include "core/FormMain.h"
 #include "core/Logging.h"
 #include "core/Pages.h"
@@ -26,7 +27,9 @@
 #include "platform/Autostart.h"
 #include "platform/CDDriveLayer.h"
 #include "platform/ConfigDirectory.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/FileWalker.h"
+#include "platform/KeyGrabProbe.h"
 #include "platform/KeyStateSource.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtFileChooser.h"
@@ -43,6 +46,7 @@
 #include "power/SystemPower.h"
 #include "platform/linux/SocketInstanceChannel.h"
 #include "platform/linux/X11WindowHints.h"
+#include "settings/HotkeyUses.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
@@ -78,6 +82,8 @@ struct Application::Parts
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
     std::unique_ptr<PowerService> powerService = createPowerService();
     std::unique_ptr<FileWalker> walker = CreateFileWalker();
+    std::unique_ptr<DesktopNotifier> notifier = createDesktopNotifier();
+    std::unique_ptr<KeyGrabProbe> grabProbe = createKeyGrabProbe();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys };
@@ -96,6 +102,7 @@ struct Application::Parts
     SettingsSaver saver { settingsFile, form, *autostart, messageBox };
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
+    HotkeyConflicts conflicts { *grabProbe, [this] { return HotkeyUses(form); } };
     VolumeControl volume { mixer };
     VolumeDisplayController volumeDisplay { volume, form, pointerScreen, windowHints };
     SystemPower power { *powerService };
@@ -141,6 +148,9 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     p.form.setChkAutoPlayHandler([&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
     p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+    p.hotkeyAsker.setOwnerWindow(&p.form);
+    p.hotkeyAsker.setConflictCheck(
+        [&p](const std::string& text, const std::string& ownText) { return p.conflicts.notice(text, ownText); });
 }
 
 void Application::Parts::wirePages()
@@ -208,6 +218,8 @@ int Application::run()
         break;
     }
     FormMain& form = m_parts->form;
+    TellHotkeyConflicts(m_parts->conflicts, form);
+    NoticeHiddenStart(form.isMainWindowVisible(), m_parts->tray, *m_parts->notifier);
     m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).

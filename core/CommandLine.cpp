@@ -13,9 +13,7 @@ const char* const usage = "Usage: tallowick [OPTION]\n"
                           "It needs an X11 display.\n"
                           "\n"
                           "  -h, --help     display this help and exit\n"
-                          "      --version  output version information and exit\n"
-                          "\n"
-                          "Home page: <https://tallowick.example.org/>\n";
+                          "      --version  output version information and exit\n";
 
 const char* const version = "Tallowick 1.0\n"
                             "Copyright (C) 2024 The Tallowick developers.\n"

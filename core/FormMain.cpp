@@ -209,6 +209,7 @@ FormMain::LoadResult FormMain::Form_Load()
     if (optStartupMinimizeToTray())
         SetTrayIcon(true);
     m_services.tray.setCallback([this](int mouseMessage) { TrayCallback(mouseMessage); });
+    m_services.tray.setMenu(trayMenu());
 
     // 10. Only a first run shows the window.
     if (m_firstRun)
@@ -311,6 +312,16 @@ void FormMain::TrayCallback(int mouseMessage)
         ShowMainWindow(!isMainWindowVisible());
 }
 
+std::vector<TrayIcon::MenuItem> FormMain::trayMenu()
+{
+    return {
+        { [this] { return std::string(isMainWindowVisible() ? "Hide" : "Show"); },
+            [this] { ShowMainWindow(!isMainWindowVisible()); } },
+        // As the Exit button does.
+        { [] { return std::string("Exit"); }, [this] { close(); } },
+    };
+}
+
 void FormMain::FormClose()
 {
     ShowMainWindow(false);
@@ -318,6 +329,13 @@ void FormMain::FormClose()
 
 void FormMain::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (Alt + F4, its close button) arrives from
+    // the system and does what the title bar's close box does.
+    if (event->spontaneous()) {
+        event->ignore();
+        FormClose();
+        return;
+    }
     SetTrayIcon(false);
     event->accept();
     m_services.endProgram();

@@ -5,6 +5,7 @@
 #include "core/DispatchTargets.h"
 #include "core/PageRecord.h"
 #include "core/PageSwitcher.h"
+#include "platform/TrayIcon.h"
 #include "settings/SettingsPages.h"
 #include "timer/TimerPageView.h"
 #include "volume/VolumeColourChoice.h"
@@ -35,7 +36,6 @@ class SoundDevices;
 class StartupPage;
 class StartupSettings;
 class TimerPage;
-class TrayIcon;
 class VolumePage;
 class WindowHints;
 class ZoomAnimation;
@@ -195,7 +195,8 @@ public:
     std::string cdDrive() const override { return m_cdDrive; }
 
 protected:
-    // Query-unload: whatever closes the window ends the program.
+    // Query-unload: the program's own close (the Exit button, the session
+    // ending) ends the program; the window manager's close only hides it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -208,6 +209,7 @@ private:
     // Builds the controls once, hands them the record's values and lays
     // them out as the load would have.
     void buildControls();
+    std::vector<TrayIcon::MenuItem> trayMenu();
     // The control that a member points to once the controls are built.
     template <typename Control>
     Control& built(Control* const& member)

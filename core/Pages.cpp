@@ -166,6 +166,9 @@ TimerPage::TimerPage(QWidget* parent)
     imgTimerAppPath = image(this, Pictures::application(devicePixelRatioF()), 600, 2145, 480, 480);
     txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375);
     cmdTimer = commandButton(this, QStringLiteral("Enable Timer"), 480, 3000, 4095);
+    // The keyboard goes from the time to its button; the program's box,
+    // which opens a file dialog when it gets the focus, comes last.
+    setTabOrder(txtTimer[2], cmdTimer);
 
     for (int d = 0; d < 10; ++d) {
         imgNumber[size_t(d)] = image(this, Pictures::digit(d, devicePixelRatioF()), 0, 0, 195, 255);
@@ -209,8 +212,9 @@ AboutPage::AboutPage(QWidget* parent)
 {
     imgAbout[0] = image(this, QPixmap(), 690, 310, 3360, 345);
     imgAbout[1] = image(this, Pictures::aboutPicture(devicePixelRatioF()), 920, 720, 2880, 765);
-    label(this, QStringLiteral("tallowick.example.org"), 960, 1650);
-    label(this, QStringLiteral("tallowick@example.org"), 1200, 1970);
+    // The version and the licence, until the project has addresses of its own.
+    lblVersion = label(this, QStringLiteral("Version 1.0"), 960, 1650);
+    lblLicence = label(this, QStringLiteral("Licence: GPL-3.0-or-later"), 960, 1970);
     horizontalLine(this, 200, 2400, 4680);
     QLabel* heading = label(this, QStringLiteral("Windows has been running for :"), 1080, 2670);
     QFont larger = heading->font();

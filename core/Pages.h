@@ -117,6 +117,8 @@ class AboutPage final : public Page
 public:
     explicit AboutPage(QWidget* parent);
     std::array<QLabel*, 2> imgAbout {};
+    QLabel* lblVersion = nullptr;
+    QLabel* lblLicence = nullptr;
     QWidget* frameWindowsRunning = nullptr;
     std::array<QLabel*, 8> imgWindowsRunning {};
     QTimer tmrWindowsRunning;

@@ -6,10 +6,11 @@
 
 #include <memory>
 
+class QMenu;
 class QSystemTrayIcon;
 
-// A QSystemTrayIcon with the tip "Tallowick v1.0". Without a tray host the
-// icon simply does not appear.
+// A QSystemTrayIcon with the tip "Tallowick v1.0" and the given right-click
+// menu. Without a tray host the icon simply does not appear.
 class QtTrayIcon final : public TrayIcon
 {
 public:
@@ -19,11 +20,16 @@ public:
     void add() override;
     void remove() override;
     void setCallback(std::function<void(int mouseMessage)> callback) override;
+    void setMenu(std::vector<MenuItem> items) override;
+    bool hostAvailable() const override;
 
 private:
     void ensureCreated();
+    void refreshMenu();
 
     QIcon m_icon;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::function<void(int)> m_callback;
+    std::vector<MenuItem> m_items;
+    std::unique_ptr<QMenu> m_menu;
 };

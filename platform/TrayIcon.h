@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // The notification-area icon. Mouse actions on it arrive as the mouse
 // message numbers of the notification callback: 514 a left button release,
@@ -10,6 +12,14 @@
 class TrayIcon
 {
 public:
+    // One entry of the icon's right-click menu; its caption is asked for
+    // each time the menu opens.
+    struct MenuItem
+    {
+        std::function<std::string()> caption;
+        std::function<void()> chosen;
+    };
+
     static constexpr int leftButtonUp = 514;
     static constexpr int rightButtonUp = 517;
     static constexpr int middleButtonUp = 520;
@@ -19,4 +29,7 @@ public:
     virtual void add() = 0;
     virtual void remove() = 0;
     virtual void setCallback(std::function<void(int mouseMessage)> callback) = 0;
+    virtual void setMenu(std::vector<MenuItem> items) = 0;
+    // Whether a notification area is there to show the icon.
+    virtual bool hostAvailable() const = 0;
 };

@@ -40,11 +40,12 @@ TEST(CommandLine, HelpAndVersionAlsoShortenedOrCombined)
     }
 }
 
-TEST(CommandLine, HelpHasUsageAndHomePageVersionHasCopyrightAndLicence)
+TEST(CommandLine, HelpHasUsageVersionHasCopyrightAndLicence)
 {
     const std::string help = ParseCommandLine({ "tallowick", "--help" }).text;
     EXPECT_EQ(help.rfind("Usage: tallowick", 0), 0u);
-    EXPECT_NE(help.find("Home page: <https://"), std::string::npos);
+    // The project has no home page yet, so none is invented.
+    EXPECT_EQ(help.find("http"), std::string::npos);
     const std::string version = ParseCommandLine({ "tallowick", "--version" }).text;
     EXPECT_EQ(version.rfind("Tallowick 1.0\nCopyright (C) ", 0), 0u);
     EXPECT_NE(version.find("License "), std::string::npos);
