@@ -19,7 +19,8 @@ TEST(HiddenStartNotice, OnlyAHiddenStartWithoutANotificationAreaIsTold)
         FakeDesktopNotifier notifier;
         NoticeHiddenStart(c.windowShown, tray, notifier);
         EXPECT_EQ(notifier.shown.size(), c.told ? 1u : 0u) << c.windowShown << c.trayHost;
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(notifier.shown.front(), "Tallowick|Tallowick is running; press Win + Q to show it");
+        }
     }
 }
