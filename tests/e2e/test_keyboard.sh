@@ -197,10 +197,11 @@ sleep 0.5
 grep -qx "0=Ctrl + Alt + Z" "$(settings_file)" || fail "Escape changed the Shutdown hotkey"
 
 # --- a combination held by another client is reported in the dialog ------------
-notice_pixels() { # DIALOG: how many pixels of the notice's FFCC00 the dialog shows
+notice_pixels() { # DIALOG: how many pixels of the notice's yellow (FFCC00, smoothed) the dialog shows
   read -r dx dy dw dh <<<"$(window_geometry "$1")"
   import -window root -crop "${dw}x${dh}+$dx+$dy" "$e2e_work/dialog.png"
-  convert "$e2e_work/dialog.png" -depth 8 txt:- | grep -ci "#FFCC00" || true
+  cp "$e2e_work/dialog.png" "$artifacts/keyboard_dialog_last.png"
+  convert "$e2e_work/dialog.png" -fx '(r > 0.5 && g > 0.35 && b < 0.25) ? 1 : 0' -format '%[fx:int(mean * w * h)]' info:
 }
 read -r bx by <<<"$(shutdown_box 2)"
 click_at "$bx" "$by"
