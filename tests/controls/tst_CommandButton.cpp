@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(other->face()->colour(), hover);
     }
 
-    void keyboardNeverClicks_data()
+    void enterAndSpaceClickTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::newRow("Enter") << Qt::Key_Return;
@@ -203,14 +203,14 @@ private slots:
         QTest::newRow("Space") << Qt::Key_Space;
     }
 
-    void keyboardNeverClicks()
+    void enterAndSpaceClickTheFocusedButton()
     {
         QFETCH(Qt::Key, key);
         Fixture f;
         f.button->setFocus();
         QVERIFY(f.button->hasFocus());
         QTest::keyClick(f.button, key);
-        QCOMPARE(f.clicks.count(), 0);
+        QCOMPARE(f.clicks.count(), 1);
     }
 
     void clickTakesTheFocus()

@@ -39,6 +39,14 @@ struct Column
     }
 };
 
+// The focus as Tab brings it, also to the control that the window's
+// activation gave it to.
+void focusByKeyboard(QWidget* control)
+{
+    control->clearFocus();
+    control->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 class KeyboardUseTest : public QObject
@@ -119,7 +127,7 @@ private slots:
             tabs[size_t(i)]->move(0, 35 * i);
         }
         host.showExposed();
-        tabs[size_t(from)]->setFocus(Qt::TabFocusReason);
+        focusByKeyboard(tabs[size_t(from)]);
         QTest::keyClick(tabs[size_t(from)], Qt::Key(key));
         QVERIFY(tabs[size_t(to)]->hasFocus());
         QVERIFY(tabs[size_t(to)]->focusMark()->isVisible());
@@ -131,7 +139,7 @@ private slots:
         auto* first = c.first;
         auto* second = c.second;
         auto* box = c.box;
-        first->setFocus(Qt::TabFocusReason);
+        focusByKeyboard(first);
         QVERIFY(first->focusMark()->isVisible());
         QVERIFY(markDrawn(first));
         QTest::keyClick(first, Qt::Key_Tab);
@@ -157,7 +165,7 @@ private slots:
         ControlHost host;
         auto* button = host.add<CommandButton>(nullptr, nullptr);
         host.showExposed();
-        button->setFocus(Qt::TabFocusReason);
+        focusByKeyboard(button);
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(button, &out);
         QVERIFY(button->focusMark()->isVisible());
