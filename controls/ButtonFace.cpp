@@ -57,9 +57,16 @@ void ButtonFace::mouseMoveEvent(QMouseEvent* event)
         m_reports.move(Twips::fromPixels(pos.x()), Twips::fromPixels(pos.y()));
 }
 
-void ButtonFace::mousePressEvent(QMouseEvent*)
+void ButtonFace::mousePressEvent(QMouseEvent* event)
 {
-    MouseCapture::forApplication().capture(this);
+    // A face that has not seen the pointer arrive (its movements went to
+    // the control that held the capture) is told first, so the press acts.
+    MouseCapture& capture = MouseCapture::forApplication();
+    if (!capture.holds(this)) {
+        const QPointF pos = event->position();
+        m_reports.move(Twips::fromPixels(pos.x()), Twips::fromPixels(pos.y()));
+    }
+    capture.capture(this);
     m_reports.press();
 }
 

@@ -18,8 +18,8 @@ struct ButtonHooks
 
 // Hover tracking shared by the two buttons. A movement report with the flag
 // clear lights the face, sets the flag and takes the capture; a report
-// outside the control's bounds while the flag is set runs beforeEnd, then
-// gives the face its normal colour, clears the flag and releases the capture.
+// outside the control's bounds while the flag is set releases the capture,
+// runs beforeEnd, then gives the face its normal colour and clears the flag.
 template <typename Face> class ButtonHover
 {
 public:
@@ -40,12 +40,14 @@ protected:
             m_hooks.update();
             m_hooks.capture(true);
         } else if (Hover::isOutside(x, y, width, height)) {
+            // The capture goes back before the pause, so the movements
+            // meanwhile reach whatever the pointer is over now.
+            m_hooks.capture(false);
             if (!m_alive.survives(beforeEnd))
                 return;
             m_face = Face::Normal;
             m_hovering = false;
             m_hooks.update();
-            m_hooks.capture(false);
         }
     }
 

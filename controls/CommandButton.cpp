@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -33,6 +34,13 @@ CommandButton::CommandButton(QWidget* parent, Pacer* pacer)
     });
     resize(Twips::toPixels(2100), Twips::toPixels(765));
     refresh();
+}
+
+void CommandButton::makeCancelButton()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { pressByKey(); });
 }
 
 void CommandButton::layoutElements()

@@ -8,7 +8,8 @@ class Pacer;
 // The skinned push button: a light-blue outline around a face that lights
 // up under the pointer and looks pressed while a mouse button is held on it.
 // Any mouse button raises Click on release when the pointer is still counted
-// as over the button; the keyboard never does.
+// as over the button; so do Space and Enter while it has the focus, and
+// Escape anywhere in its window once it is made the window's cancel button.
 class CommandButton : public CaptionButton
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     static inline const QString defaultCaption = QStringLiteral("command button");
 
     const CommandButtonLogic& state() const { return m_logic; }
+    // Escape in the button's window presses it from now on.
+    void makeCancelButton();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

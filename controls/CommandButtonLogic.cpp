@@ -2,6 +2,8 @@
 
 #include "platform/Pacer.h"
 
+#include <utility>
+
 CommandButtonLogic::CommandButtonLogic(Pacer& pacer, ButtonHooks hooks)
     : ButtonHover(std::move(hooks))
     , m_pacer(pacer)
@@ -29,11 +31,20 @@ void CommandButtonLogic::pause()
 
 void CommandButtonLogic::mouseMove(double x, double y, double width, double height)
 {
+    // The pointer left in one jump after a release: the report that sees
+    // it outside ends the lit look rather than starting a hover.
+    if (std::exchange(m_litAfterRelease, false) && Hover::isOutside(x, y, width, height)) {
+        m_face = Face::Normal;
+        m_hooks.update();
+        m_hooks.capture(false);
+        return;
+    }
     track(x, y, width, height, [this] { pause(); });
 }
 
 void CommandButtonLogic::press()
 {
+    m_litAfterRelease = false;
     m_face = Face::Pressed;
     m_captionShift += captionShiftStep;
     m_hooks.update();
@@ -52,4 +63,5 @@ void CommandButtonLogic::release()
     if (m_hovering && !m_alive.survives(std::function(m_hooks.click)))
         return;
     m_hovering = false;
+    m_litAfterRelease = true;
 }

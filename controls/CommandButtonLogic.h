@@ -37,4 +37,7 @@ private:
 
     Pacer& m_pacer;
     double m_captionShift = 0;
+    // After a release the face stays lit and holds the capture with the
+    // flag clear, until the next report.
+    bool m_litAfterRelease = false;
 };

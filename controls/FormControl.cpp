@@ -80,7 +80,13 @@ QLabel* FormControl::addImage(const char* name, const QImage& glyph, const QStri
 {
     auto* image = new QLabel(this);
     image->setObjectName(QLatin1String(name));
-    image->setPixmap(QPixmap::fromImage(glyph));
+    // Each glyph pixel becomes a whole block of screen pixels on a scaled
+    // screen, so the strokes stay sharp instead of being smoothed.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(
+        glyph.scaled((QSizeF(glyph.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    image->setPixmap(pixmap);
     image->resize(glyph.size());
     image->setToolTip(toolTip);
     image->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "platform/WindowHints.h"
 
 #include <QEvent>
+#include <QWindow>
 
 namespace {
 
@@ -22,8 +23,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &m_window && event->type() == QEvent::Show && m_window.isWindow())
+        if (watched == &m_window && event->type() == QEvent::Show && m_window.isWindow()) {
             m_hints.keepOffTaskbarAndPager(m_window);
+            m_hints.fillUnpaintedWith(m_window, m_window.palette().color(QPalette::Window));
+        }
         return false;
     }
 
@@ -56,6 +59,17 @@ void setUp(QWidget& window, Focus focus, WindowHints& hints)
 void resize(QWidget& window, QSize size)
 {
     window.setFixedSize(size);
+}
+
+void setOwner(QWidget& window, QWidget& owner)
+{
+    // A parent widget would do it too, but would hand the window its
+    // palette and font; only the window system's link is wanted.
+    if (!owner.isVisible())
+        return;
+    window.winId();
+    if (window.windowHandle() != nullptr && owner.windowHandle() != nullptr)
+        window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void setGeometry(QWidget& window, const QRect& geometry)

@@ -5,7 +5,8 @@
 
 // One page selector of the main window's tab column, always 1650 x 450
 // twips. It lights up under the pointer, raises Click on the release of any
-// mouse button and then shows the black look of the selected tab.
+// mouse button (or on Space or Enter) and then shows the black look of the
+// selected tab. The arrow keys move the focus to the tab above or below.
 class TabButton : public CaptionButton
 {
     Q_OBJECT
@@ -25,9 +26,13 @@ public:
 
 protected:
     void layoutElements() override;
+    void pressByKey() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void refresh();
+    // The tab beside this one in the column, above (-1) or below (+1).
+    TabButton* neighbour(int direction) const;
 
     TabButtonLogic m_logic;
 };

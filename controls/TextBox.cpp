@@ -1,5 +1,6 @@
 #include "controls/TextBox.h"
 
+#include "controls/FocusMark.h"
 #include "controls/MouseCapture.h"
 #include "controls/Twips.h"
 
@@ -35,6 +36,7 @@ Qt::Key keyFor(int code)
 TextBox::TextBox(QWidget* parent, Pacer* pacer)
     : UserControl(parent)
     , m_inner(new QLineEdit(this))
+    , m_focusMark(new FocusMark(*this))
     , m_logic(pacerOr(pacer),
           TextBoxLogic::Hooks {
               [this] { refresh(); },
@@ -146,6 +148,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         // Coming back to the window keeps the field's state; the focus that
         // a window gives its first field when it opens counts as received.
         const auto* focus = static_cast<QFocusEvent*>(event);
+        m_focusMark->follow(*focus);
         if (fromPopup(focus) || (focus->reason() == Qt::ActiveWindowFocusReason && m_logic.focused()))
             return false;
         // The inner box takes the focus (and starts its text cursor) before
@@ -158,6 +161,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // Leaving the window is not a move of the focus to another field.
         const auto* focus = static_cast<QFocusEvent*>(event);
+        m_focusMark->follow(*focus);
         if (!fromPopup(focus) && focus->reason() != Qt::ActiveWindowFocusReason) {
             m_logic.innerFocusOut();
             m_logic.controlFocusOut();

@@ -3,6 +3,7 @@
 #include "controls/TextBoxLogic.h"
 #include "controls/UserControl.h"
 
+class FocusMark;
 class QLineEdit;
 class Pacer;
 
@@ -10,7 +11,8 @@ class Pacer;
 // black in a grey frame, dark blue while the pointer is over it or while it
 // has the focus. Enabled false does not grey it: the field stays focusable
 // and shows the highlight, but its text is read-only and it raises neither
-// KeyPressed, EnterPressed nor FocusGained.
+// KeyPressed, EnterPressed nor FocusGained. A focus that the keyboard
+// brought is marked in the skin's colour.
 class TextBox : public UserControl
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
 
     const TextBoxLogic& state() const { return m_logic; }
     QLineEdit* innerBox() const { return m_inner; }
+    const FocusMark* focusMark() const { return m_focusMark; }
 
 signals:
     void EnterPressed();
@@ -57,6 +60,7 @@ private:
     void refresh();
 
     QLineEdit* m_inner;
+    FocusMark* m_focusMark;
     QString m_text = defaultText;
     bool m_enabled = true;
     int m_maxLength = 0;

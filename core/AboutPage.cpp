@@ -16,8 +16,9 @@ AboutPage::AboutPage(QWidget* parent, const Clock& clock, const TimerPage& digit
 {
     imgAbout[0] = image(this, QPixmap(), 690, 310, 3360, 345);
     imgAbout[1] = image(this, Pictures::aboutPicture(devicePixelRatioF()), 920, 720, 2880, 765);
-    label(this, QStringLiteral("tallowick.example.org"), 960, 1650);
-    label(this, QStringLiteral("tallowick@example.org"), 1200, 1970);
+    // The version and the licence, until the project has addresses of its own.
+    lblVersion = label(this, QStringLiteral("Version 1.0"), 960, 1650);
+    lblLicence = label(this, QStringLiteral("Licence: GPL-3.0-or-later"), 960, 1970);
     horizontalLine(this, 200, 2400, 4680);
     QLabel* heading = label(this, QStringLiteral("Windows has been running for :"), 1080, 2670);
     QFont larger = heading->font();

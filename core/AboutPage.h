@@ -17,6 +17,8 @@ public:
     // The digits are drawn with the Timer page's digit pictures.
     AboutPage(QWidget* parent, const Clock& clock, const TimerPage& digits);
     std::array<QLabel*, 2> imgAbout {};
+    QLabel* lblVersion = nullptr;
+    QLabel* lblLicence = nullptr;
     QWidget* frameWindowsRunning = nullptr;
     std::array<QLabel*, 8> imgWindowsRunning {};
     QTimer tmrWindowsRunning;

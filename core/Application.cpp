@@ -13,6 +13,7 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/Dispatcher.h"
+#include "core/HiddenStartNotice.h"
 #include "core/FormMain.h"
 #include "core/Logging.h"
 #include "core/PageModels.h"
@@ -30,7 +31,9 @@
 #include "platform/Autostart.h"
 #include "platform/CDDriveLayer.h"
 #include "platform/ConfigDirectory.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/FileWalker.h"
+#include "platform/KeyGrabProbe.h"
 #include "platform/KeyStateSource.h"
 #include "platform/PowerService.h"
 #include "platform/ProcessLauncher.h"
@@ -47,6 +50,7 @@
 #include "platform/linux/X11WindowHints.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
+#include "settings/HotkeyUses.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
@@ -84,6 +88,8 @@ struct Application::Parts
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
     std::unique_ptr<PowerService> powerService = createPowerService();
     std::unique_ptr<FileWalker> walker = CreateFileWalker();
+    std::unique_ptr<DesktopNotifier> notifier = createDesktopNotifier();
+    std::unique_ptr<KeyGrabProbe> grabProbe = createKeyGrabProbe();
 
     // The watcher and the settings
     KeyEventTicker ticker { *keys.source };
@@ -111,6 +117,7 @@ struct Application::Parts
     std::optional<BindingReport> startupBinding;
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
     HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
+    HotkeyConflicts conflicts { *grabProbe, [this] { return HotkeyUses(models.all()); } };
     VolumeControl volume { mixer, [this](const std::string& text) { status.setStatus(text); } };
     VolumeDisplayController volumeDisplay { volume, models.volume, pointerScreen, windowHints };
     SystemPower power { *powerService, [this](const std::string& text) { status.setStatus(text); } };
@@ -167,6 +174,9 @@ Application::Application()
         else
             QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
     });
+    p.hotkeyAsker.setOwnerWindow(&p.form);
+    p.hotkeyAsker.setConflictCheck(
+        [&p](const std::string& text, const std::string& ownText) { return p.conflicts.notice(text, ownText); });
 }
 
 void Application::Parts::wirePages()
@@ -235,6 +245,8 @@ int Application::run()
         break;
     }
     FormMain& form = m_parts->form;
+    TellHotkeyConflicts(m_parts->conflicts, m_parts->status);
+    NoticeHiddenStart(form.isMainWindowVisible(), m_parts->tray, *m_parts->notifier);
     m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
     // Said once the event loop runs, as its message waits for the user.
     QTimer::singleShot(0, [&p = *m_parts] {

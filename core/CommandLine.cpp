@@ -23,9 +23,7 @@ const char* const usage = "Usage: tallowick [OPTION]\n"
                           "says so on its status line and in its tray icon's tooltip.\n"
                           "\n"
                           "  -h, --help     display this help and exit\n"
-                          "      --version  output version information and exit\n"
-                          "\n"
-                          "Home page: <https://tallowick.example.org/>\n";
+                          "      --version  output version information and exit\n";
 
 const char* const version = "Tallowick 1.0\n"
                             "Copyright (C) 2024 The Tallowick developers.\n"

@@ -217,6 +217,16 @@ void FormMain::TrayCallback(int mouseMessage)
         ShowMainWindow(!isMainWindowVisible());
 }
 
+std::vector<TrayIcon::MenuItem> FormMain::trayMenu()
+{
+    return {
+        { [this] { return std::string(isMainWindowVisible() ? "Hide" : "Show"); },
+            [this] { ShowMainWindow(!isMainWindowVisible()); } },
+        // As the Exit button does.
+        { [] { return std::string("Exit"); }, [this] { close(); } },
+    };
+}
+
 void FormMain::FormClose()
 {
     ShowMainWindow(false);
@@ -224,6 +234,13 @@ void FormMain::FormClose()
 
 void FormMain::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (Alt + F4, its close button) arrives from
+    // the system and does what the title bar's close box does.
+    if (event->spontaneous()) {
+        event->ignore();
+        FormClose();
+        return;
+    }
     SetTrayIcon(false);
     event->accept();
     m_services.endProgram();

@@ -2,6 +2,7 @@
 
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
+#include "platform/TrayIcon.h"
 #include "settings/SettingsPages.h"
 #include "timer/TimerPageView.h"
 
@@ -28,7 +29,6 @@ class SoundDevices;
 class StartupPage;
 class StatusText;
 class TimerPage;
-class TrayIcon;
 class VolumePage;
 class WindowHints;
 class ZoomAnimation;
@@ -76,6 +76,8 @@ public:
     void SetTrayIcon(bool add);
     // The notification icon's callback with its mouse message.
     void TrayCallback(int mouseMessage);
+    // The tray icon's right-click menu: show or hide, and exit.
+    std::vector<TrayIcon::MenuItem> trayMenu();
     // The title bar's close box.
     void FormClose();
     void TabButton1_Click(int index);
@@ -115,7 +117,8 @@ public:
     bool isMainWindowVisible() const override;
 
 protected:
-    // Query-unload: whatever closes the window ends the program.
+    // Query-unload: the program's own close (the Exit button, the session
+    // ending) ends the program; the window manager's close only hides it.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -37,6 +37,7 @@ Startup::LoadResult Startup::Form_Load()
     if (m_services.pages.startup.optStartupMinimizeToTray())
         form.SetTrayIcon(true);
     m_services.tray.setCallback([&form](int mouseMessage) { form.TrayCallback(mouseMessage); });
+    m_services.tray.setMenu(form.trayMenu());
 
     // 10. Only a first run shows the window.
     if (m_firstRun)

@@ -43,6 +43,9 @@ TimerPage::TimerPage(QWidget* parent, const Clock& clock)
     imgTimerAppPath = image(this, Pictures::application(devicePixelRatioF()), 600, 2145, 480, 480);
     txtTimerAppPath = textBox(this, QString(), 1200, 2220, 3375);
     cmdTimer = commandButton(this, QStringLiteral("Enable Timer"), 480, 3000, 4095);
+    // The keyboard goes from the time to its button; the program's box,
+    // which opens a file dialog when it gets the focus, comes last.
+    setTabOrder(txtTimer[2], cmdTimer);
 
     for (int d = 0; d < 10; ++d) {
         imgNumber[size_t(d)] = image(this, Pictures::digit(d, devicePixelRatioF()), 0, 0, 195, 255);

@@ -1,5 +1,6 @@
 #include "hotkeys/HotkeyAsker.h"
 
+#include "controls/SkinnedWindow.h"
 #include "hotkeys/formSelectHotkey.h"
 
 #include <QEventLoop>
@@ -27,6 +28,8 @@ void HotkeyAsker::showDialog()
         return;
     }
     m_dialog = new formSelectHotkey(m_screen, m_pacer, m_hints);
+    if (m_owner)
+        SkinnedWindow::setOwner(*m_dialog, *m_owner);
     connect(m_dialog, &formSelectHotkey::closed, this, &HotkeyAsker::dialogClosed);
     m_dialog->load();
 }
@@ -41,6 +44,12 @@ QString HotkeyAsker::AskHotkey(const QString& text)
     if (!m_dialog || !m_dialog->isOpen())
         return QString();
     const int ask = ++m_latestAsk;
+    if (m_conflictCheck) {
+        const std::string own = text.toStdString();
+        m_dialog->setConflictNotice([check = m_conflictCheck, own](const QString& chosen) {
+            return QString::fromStdString(check(chosen.toStdString(), own));
+        });
+    }
     m_dialog->preset(text);
     QEventLoop wait;
     const QPointer<formSelectHotkey> dialog = m_dialog;

@@ -4,8 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class Pacer;
 class ScreenSize;
@@ -28,6 +31,13 @@ public:
     // Waits in a nested event loop, so everything else keeps running.
     QString AskHotkey(const QString& text) override;
 
+    // The window the dialog belongs to: it opens as that window's transient.
+    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
+    // Tells the dialog about hotkeys in use elsewhere: the notice for a text
+    // chosen in place of the asking box's text.
+    using ConflictCheck = std::function<std::string(const std::string& text, const std::string& ownText)>;
+    void setConflictCheck(ConflictCheck check) { m_conflictCheck = std::move(check); }
+
     // The open dialog, if any.
     formSelectHotkey* dialog() const { return m_dialog; }
 
@@ -41,6 +51,8 @@ private:
     const ScreenSize& m_screen;
     Pacer& m_pacer;
     WindowHints& m_hints;
+    QPointer<QWidget> m_owner;
+    ConflictCheck m_conflictCheck;
     QPointer<formSelectHotkey> m_dialog;
     std::optional<QString> m_nextAnswer;
     int m_latestAsk = 0;

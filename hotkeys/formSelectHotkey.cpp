@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace {
@@ -54,6 +55,7 @@ formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, Windo
     , m_formControl(new FormControl(this))
     , m_txtChar(new TextBox(this, &pacer))
     , m_lblShortcutKey(nullptr)
+    , m_lblConflict(nullptr)
     , m_cmdOk(new CommandButton(this, &pacer))
     , m_cmdCancel(new CommandButton(this, &pacer))
 {
@@ -93,12 +95,21 @@ formSelectHotkey::formSelectHotkey(const ScreenSize& screen, Pacer& pacer, Windo
     QLabel* label2 = label(this, QStringLiteral("Shortcut key will be :"), 480, 2280);
     label2->setGeometry(pixelRect(480, 2280, 1650, 225));
     m_lblShortcutKey = label(this, QString(), 2205, 2280);
+    m_lblConflict = label(this, QString(), 120, 2505);
+    m_lblConflict->setObjectName(QStringLiteral("lblConflict"));
+    m_lblConflict->setFont(QFont(QStringLiteral("Arial"), 8));
+    QPalette notice = m_lblConflict->palette();
+    notice.setColor(QPalette::WindowText, QColor(255, 204, 0));
+    m_lblConflict->setPalette(notice);
+    m_lblConflict->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_lblConflict->setGeometry(pixelRect(120, 2505, DesignWidth - 240, 240));
 
     m_cmdOk->setCaption(QStringLiteral("Set"));
     m_cmdOk->Move(473, 2760, 1575, 375);
     connect(m_cmdOk, &CommandButton::Click, this, &formSelectHotkey::setClicked);
     m_cmdCancel->setCaption(QStringLiteral("Cancel"));
     m_cmdCancel->Move(2633, 2760, 1575, 375);
+    m_cmdCancel->makeCancelButton();
     connect(m_cmdCancel, &CommandButton::Click, this, [this] {
         m_selectedHotkey.clear();
         unloadDialog();
@@ -121,6 +132,11 @@ void formSelectHotkey::load()
     m_zoom->show();
     m_loading = false;
     setVisible(true);
+    // The dialog takes the keyboard from the window that had it, ready for
+    // the character.
+    raise();
+    activateWindow();
+    m_txtChar->setFocus(Qt::OtherFocusReason);
     // A close asked for while the zoom ran its event pump waits until the
     // zoom is done with the window.
     if (m_closeWhenLoaded)
@@ -134,6 +150,8 @@ void formSelectHotkey::preset(const QString& text)
     m_chkKey[Ctrl]->setChecked(text.contains(QLatin1String("Ctrl")));
     m_chkKey[Win]->setChecked(text.contains(QLatin1String("Win")));
     m_txtChar->setText(text.isEmpty() ? QString() : text.right(1));
+    // A key typed next replaces the character.
+    m_txtChar->innerBox()->selectAll();
 }
 
 void formSelectHotkey::ComposeHotkeyText()
@@ -142,6 +160,18 @@ void formSelectHotkey::ComposeHotkeyText()
         m_chkKey[Shift]->isChecked(), m_chkKey[Win]->isChecked(), m_txtChar->Text().toStdString());
     m_lblShortcutKey->setText(QString::fromStdString(text));
     m_lblShortcutKey->adjustSize();
+    showConflict();
+}
+
+void formSelectHotkey::setConflictNotice(std::function<QString(const QString& text)> notice)
+{
+    m_conflictNotice = std::move(notice);
+    showConflict();
+}
+
+void formSelectHotkey::showConflict()
+{
+    m_lblConflict->setText(m_conflictNotice ? m_conflictNotice(m_lblShortcutKey->text()) : QString());
 }
 
 void formSelectHotkey::setClicked()

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CommandButton;
@@ -19,8 +20,9 @@ class ZoomAnimation;
 // The hotkey selection dialog: four modifier boxes and one character make
 // the hotkey text shown under "Shortcut key will be :". Set (with a
 // character) closes it with that text as its result; Cancel, the close box
-// and any other way of closing give the empty result. Each opening is a new
-// dialog; it deletes itself once it has zoomed shut.
+// and any other way of closing give the empty result (Escape is Cancel).
+// Under the hotkey it tells when the combination is in use elsewhere. Each
+// opening is a new dialog; it deletes itself once it has zoomed shut.
 class formSelectHotkey final : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     // Ticks the boxes and fills the character from a hotkey text; the result
     // label follows.
     void preset(const QString& text);
+    // What the line under the hotkey says about a hotkey text (empty: nothing).
+    void setConflictNotice(std::function<QString(const QString& text)> notice);
 
     // True from load until the dialog has zoomed shut.
     bool isOpen() const { return m_open; }
@@ -45,6 +49,7 @@ public:
     QCheckBox* chkKey(int index) const { return m_chkKey[static_cast<std::size_t>(index)]; }
     TextBox* txtChar() const { return m_txtChar; }
     QLabel* lblShortcutKey() const { return m_lblShortcutKey; }
+    QLabel* lblConflict() const { return m_lblConflict; }
     CommandButton* cmdOk() const { return m_cmdOk; }
     CommandButton* cmdCancel() const { return m_cmdCancel; }
     FormControl* formControl() const { return m_formControl; }
@@ -59,6 +64,7 @@ protected:
 
 private:
     void ComposeHotkeyText();
+    void showConflict();
     void setClicked();
     void unloadDialog();
 
@@ -68,6 +74,8 @@ private:
     std::array<QCheckBox*, 4> m_chkKey {};
     TextBox* m_txtChar;
     QLabel* m_lblShortcutKey;
+    QLabel* m_lblConflict;
+    std::function<QString(const QString&)> m_conflictNotice;
     CommandButton* m_cmdOk;
     CommandButton* m_cmdCancel;
     std::unique_ptr<ZoomAnimation> m_zoom;

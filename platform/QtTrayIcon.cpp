@@ -1,5 +1,6 @@
 #include "platform/QtTrayIcon.h"
 
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 QtTrayIcon::QtTrayIcon(QIcon icon)
@@ -9,12 +10,40 @@ QtTrayIcon::QtTrayIcon(QIcon icon)
 
 QtTrayIcon::~QtTrayIcon() = default;
 
+bool QtTrayIcon::hostAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtTrayIcon::setMenu(std::vector<MenuItem> items)
+{
+    m_items = std::move(items);
+    m_menu = std::make_unique<QMenu>();
+    m_menu->setObjectName(QStringLiteral("TrayMenu"));
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        QObject::connect(m_menu->addAction(QString()), &QAction::triggered, [this, i] { m_items[i].chosen(); });
+    // The captions follow what the entries do at the moment the menu opens.
+    QObject::connect(m_menu.get(), &QMenu::aboutToShow, [this] { refreshMenu(); });
+    refreshMenu();
+    if (m_tray)
+        m_tray->setContextMenu(m_menu.get());
+}
+
+void QtTrayIcon::refreshMenu()
+{
+    const QList<QAction*> actions = m_menu->actions();
+    for (std::size_t i = 0; i < m_items.size() && i < std::size_t(actions.size()); ++i)
+        actions[qsizetype(i)]->setText(QString::fromStdString(m_items[i].caption()));
+}
+
 void QtTrayIcon::ensureCreated()
 {
     if (m_tray)
         return;
     m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
     m_tray->setToolTip(toolTip());
+    if (m_menu)
+        m_tray->setContextMenu(m_menu.get());
     QObject::connect(
         m_tray.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
             if (!m_callback)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QWidget;
 
 // What the desktop is told about the program's own windows.
@@ -11,4 +12,7 @@ public:
     // the window is about to be shown, since the window manager forgets the
     // wish when the window is hidden.
     virtual void keepOffTaskbarAndPager(QWidget& window) = 0;
+    // The colour the window system fills the window with where the program
+    // has not painted yet (a fresh window, the new part of a growing one).
+    virtual void fillUnpaintedWith(QWidget& window, const QColor& colour) = 0;
 };

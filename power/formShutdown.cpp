@@ -45,6 +45,10 @@ formShutdown::formShutdown(
 {
     SkinnedWindow::setUp(*this, SkinnedWindow::Focus::Takes, hints);
     dressSmallWindow(*this, *m_formControl, QStringLiteral("Warning"), designWidth, designHeight);
+    // As the main window and the dialog, it turns on neither optional
+    // picture of its title bar.
+    m_formControl->setSystray_Button(false);
+    m_formControl->setAlwaysOnTop_Button(false);
     connect(m_formControl, &FormControl::FormClose, this, &formShutdown::cancelClicked);
 
     place(new Shape(this, Shape::Kind::Rectangle, Grey, 2), 720, 720, 735, 735);
@@ -52,6 +56,7 @@ formShutdown::formShutdown(
 
     m_cmdCancel->setCaption(QStringLiteral("Cancel Shutdown"));
     m_cmdCancel->Move(2520, 960, 2295, 375);
+    m_cmdCancel->makeCancelButton();
     connect(m_cmdCancel, &CommandButton::Click, this, &formShutdown::cancelClicked);
 
     m_imgTime[0] = image(this, 5025, 1560, 195, 255);
@@ -88,6 +93,9 @@ void formShutdown::showAction(PowerAction action)
 void formShutdown::zoomOpen()
 {
     m_zoom->show();
+    // The keyboard comes to the warning, so Escape cancels it.
+    if (isVisible())
+        activateWindow();
 }
 
 void formShutdown::zoomClose()

@@ -2,8 +2,8 @@
 
 #include "platform/TrayIcon.h"
 
-// Keeps whether the icon is shown; click() plays a mouse message as the
-// notification area would send it.
+// Keeps whether the icon is shown and its menu; click() plays a mouse
+// message as the notification area would send it, choose() a menu entry.
 class FakeTrayIcon final : public TrayIcon
 {
 public:
@@ -15,9 +15,20 @@ public:
     }
 
     void setNote(const std::string& note) override { m_note = note; }
+    void setMenu(std::vector<MenuItem> items) override { m_menu = std::move(items); }
+    bool hostAvailable() const override { return host; }
 
+    bool host = true;
     bool shown() const { return m_shown; }
     const std::string& note() const { return m_note; }
+    std::vector<std::string> menuCaptions() const
+    {
+        std::vector<std::string> captions;
+        for (const MenuItem& item : m_menu)
+            captions.push_back(item.caption());
+        return captions;
+    }
+    void choose(std::size_t index) { m_menu.at(index).chosen(); }
     void click(int mouseMessage)
     {
         if (m_callback)
@@ -28,4 +39,5 @@ private:
     bool m_shown = false;
     std::string m_note;
     std::function<void(int)> m_callback;
+    std::vector<MenuItem> m_menu;
 };

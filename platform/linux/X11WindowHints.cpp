@@ -1,5 +1,6 @@
 #include "platform/linux/X11WindowHints.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -40,5 +41,24 @@ void X11WindowHints::keepOffTaskbarAndPager(QWidget& window)
     }
     XChangeProperty(display, id, state, XA_ATOM, 32, PropModeReplace,
         reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
+    XFlush(display);
+}
+
+void X11WindowHints::fillUnpaintedWith(QWidget& window, const QColor& colour)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (display == nullptr)
+        return;
+    // The toolkit creates its windows without a background, so the server
+    // leaves whatever was on the screen (or white) until the first paint.
+    XColor wanted {};
+    wanted.red = std::uint16_t(colour.red() * 257);
+    wanted.green = std::uint16_t(colour.green() * 257);
+    wanted.blue = std::uint16_t(colour.blue() * 257);
+    wanted.flags = DoRed | DoGreen | DoBlue;
+    if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &wanted) == 0)
+        return;
+    XSetWindowBackground(display, Window(window.winId()), wanted.pixel);
     XFlush(display);
 }

@@ -9,4 +9,5 @@ class X11WindowHints final : public WindowHints
 {
 public:
     void keepOffTaskbarAndPager(QWidget& window) override;
+    void fillUnpaintedWith(QWidget& window, const QColor& colour) override;
 };

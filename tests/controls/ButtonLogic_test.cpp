@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandButtonTransitions,
         CommandCase { "SecondClickAfterMovementRaisesClick",
             { Do::MoveIn, Do::Press, Do::Release, Do::MoveIn, Do::Press, Do::Release }, Face::Hover, false,
             true, 2, 0 },
+        CommandCase { "LeavingInOneJumpAfterAClickEndsTheLitLook",
+            { Do::MoveIn, Do::Press, Do::Release, Do::MoveOut }, Face::Normal, false, false, 1, 0 },
         CommandCase { "ReportAfterReleaseStartsHoverAgain",
             { Do::MoveIn, Do::Press, Do::Release, Do::MoveIn }, Face::Hover, true, true, 1, 0 },
         CommandCase {

@@ -90,6 +90,34 @@ private slots:
         QCOMPARE(f.pacer.pauses(), std::vector<int>({ 10 }));
     }
 
+    void aPressReachedInOneJumpFromAnotherButtonActs()
+    {
+        Fixture f;
+        auto* other = f.host.add<CommandButton>(nullptr, &f.pacer);
+        other->Move(300, 1500, 1800, 375);
+        QSignalSpy otherClicks(other, &CommandButton::Click);
+        // The other button holds the capture, and the one movement that
+        // reached it went away with its pause: this button saw none.
+        QTest::mouseMove(other, inside);
+        QCOMPARE(other->face()->colour(), hover);
+        QTest::mousePress(f.button, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(f.button, Qt::LeftButton, {}, inside);
+        QCOMPARE(f.clicks.count(), 1);
+        QCOMPARE(otherClicks.count(), 0);
+    }
+
+    void leavingInOneJumpAfterAClickLeavesNothingLit()
+    {
+        Fixture f;
+        f.moveTo(inside);
+        QTest::mouseClick(f.button, Qt::LeftButton, {}, inside);
+        QCOMPARE(f.clicks.count(), 1);
+        QCOMPARE(f.face(), hover);
+        // One movement far outside, redirected by the capture.
+        QTest::mouseMove(&f.host, QPoint(f.host.width() - 5, f.host.height() - 5));
+        QCOMPARE(f.face(), black);
+    }
+
     void releaseOutsideRaisesNothingAndKeepsShiftUntilLayout()
     {
         Fixture f;
@@ -167,7 +195,7 @@ private slots:
         QCOMPARE(other->face()->colour(), hover);
     }
 
-    void keyboardNeverClicks_data()
+    void enterAndSpaceClickTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::newRow("Enter") << Qt::Key_Return;
@@ -175,14 +203,14 @@ private slots:
         QTest::newRow("Space") << Qt::Key_Space;
     }
 
-    void keyboardNeverClicks()
+    void enterAndSpaceClickTheFocusedButton()
     {
         QFETCH(Qt::Key, key);
         Fixture f;
         f.button->setFocus();
         QVERIFY(f.button->hasFocus());
         QTest::keyClick(f.button, key);
-        QCOMPARE(f.clicks.count(), 0);
+        QCOMPARE(f.clicks.count(), 1);
     }
 
     void clickTakesTheFocus()

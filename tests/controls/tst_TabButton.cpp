@@ -91,7 +91,7 @@ private slots:
         QVERIFY(tab->state().hovering());
     }
 
-    void keyboardNeverClicks()
+    void enterAndSpaceEachClickTheFocusedTab()
     {
         ControlHost host;
         auto* tab = host.add<TabButton>();
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(tab->hasFocus());
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space })
             QTest::keyClick(tab, key);
-        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(clicks.count(), 3);
     }
 
     // A selected tab keeps its black look after the pointer leaves it, as

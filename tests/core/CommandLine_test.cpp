@@ -40,11 +40,12 @@ TEST(CommandLine, HelpAndVersionAlsoShortenedOrCombined)
     }
 }
 
-TEST(CommandLine, HelpHasUsageAndHomePageVersionHasCopyrightAndLicence)
+TEST(CommandLine, HelpHasUsageVersionHasCopyrightAndLicence)
 {
     const std::string help = ParseCommandLine({ "tallowick", "--help" }).text;
     EXPECT_EQ(help.rfind("Usage: tallowick", 0), 0u);
-    EXPECT_NE(help.find("Home page: <https://"), std::string::npos);
+    // The project has no home page yet, so none is invented.
+    EXPECT_EQ(help.find("http"), std::string::npos);
     // How to let the hotkeys see a Wayland desktop, and that it is the user's choice.
     EXPECT_NE(help.find("sudo usermod -aG input $USER"), std::string::npos);
     EXPECT_NE(help.find("only while an X11 window has the focus"), std::string::npos);

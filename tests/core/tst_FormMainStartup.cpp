@@ -6,9 +6,11 @@
 #include "core/Pages.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -328,6 +330,40 @@ private slots:
         rig.form.close(); // as the session ending would
         QVERIFY(!rig.tray.shown());
         QCOMPARE(rig.endProgramCalls, 1);
+    }
+
+    void theTrayMenuShowsOrHidesTheWindowAndExits()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        QVERIFY(rig.tray.shown());
+        using Captions = std::vector<std::string>;
+        QCOMPARE(rig.tray.menuCaptions(), (Captions { "Show", "Exit" }));
+        rig.tray.choose(0);
+        QVERIFY(rig.form.isMainWindowVisible());
+        QCOMPARE(rig.tray.menuCaptions(), (Captions { "Hide", "Exit" }));
+        rig.tray.choose(0);
+        QVERIFY(!rig.form.isMainWindowVisible());
+        QCOMPARE(rig.endProgramCalls, 0);
+        // As the Exit button: the icon goes and the program ends.
+        rig.tray.choose(1);
+        QCOMPARE(rig.endProgramCalls, 1);
+        QVERIFY(!rig.tray.shown());
+    }
+
+    void theWindowManagersCloseHidesAsTheCloseBoxDoes()
+    {
+        FormMainRig rig;
+        rig.loadExisting();
+        rig.form.ShowMainWindow(true);
+        QVERIFY(rig.form.isVisible());
+        // As a window manager's close arrives: at the native window, which
+        // passes it on to the widget as a spontaneous close.
+        QCloseEvent fromSystem;
+        QCoreApplication::sendEvent(rig.form.windowHandle(), &fromSystem);
+        QVERIFY(!fromSystem.isAccepted());
+        QVERIFY(!rig.form.isMainWindowVisible());
+        QCOMPARE(rig.endProgramCalls, 0);
     }
 };
 

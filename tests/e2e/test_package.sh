@@ -28,9 +28,17 @@ file "$installed" | grep -q ", stripped" || fail "the installed program is not s
 [ "$(stat -c %s "$installed")" -lt 3000000 ] || fail "the installed program is $(stat -c %s "$installed") bytes"
 "$installed" --version | head -n 1 | grep -qx "Tallowick 1.0" || fail "the installed program does not run"
 for f in share/applications/tallowick.desktop share/metainfo/org.example.tallowick.metainfo.xml \
-  share/man/man1/tallowick.1 share/icons/hicolor/scalable/apps/tallowick.svg; do
+  share/man/man1/tallowick.1.gz share/icons/hicolor/scalable/apps/tallowick.svg share/doc/tallowick/copyright; do
   [ -s "$root/usr/$f" ] || fail "not installed: /usr/$f"
 done
+[ ! -e "$root/usr/share/man/man1/tallowick.1" ] || fail "the man page is installed uncompressed"
+gzip -t "$root/usr/share/man/man1/tallowick.1.gz" || fail "the installed man page is no gzip file"
+cmp -s <(gzip -dc "$root/usr/share/man/man1/tallowick.1.gz") "$source_dir/resources/tallowick.1" ||
+  fail "the installed man page is not the page as written"
+head -n 1 "$root/usr/share/doc/tallowick/copyright" | grep -q "^Format: " ||
+  fail "the copyright file is not in the machine-readable format"
+grep -q "^License: GPL-3.0-or-later" "$root/usr/share/doc/tallowick/copyright" || fail "the copyright file names no licence"
+! grep -rq "example.org/" "$root/usr/share/metainfo" || fail "the AppStream data names an invented address"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/tallowick.png"
   [ -s "$icon" ] || fail "no ${size}x${size} icon"
@@ -49,9 +57,10 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 li
   libpulse0 qt6-qpa-plugins fonts-liberation2; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names an invented home page"
 dpkg-deb -x "$deb" "$e2e_work/unpacked" || fail "the package does not unpack"
-for f in bin/tallowick share/applications/tallowick.desktop share/man/man1/tallowick.1 \
-  share/icons/hicolor/48x48/apps/tallowick.png; do
+for f in bin/tallowick share/applications/tallowick.desktop share/man/man1/tallowick.1.gz \
+  share/doc/tallowick/copyright share/icons/hicolor/48x48/apps/tallowick.png; do
   [ -s "$e2e_work/unpacked/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 echo "PASS"

@@ -12,11 +12,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +40,7 @@ struct Page
     }
 };
 
-enum class Close { Set, Cancel, CloseBox, WindowManager };
+enum class Close { Set, Cancel, CloseBox, WindowManager, EscapeKey };
 
 void close(formSelectHotkey& dialog, Close how)
 {
@@ -52,6 +56,11 @@ void close(formSelectHotkey& dialog, Close how)
         break;
     case Close::WindowManager:
         dialog.close();
+        break;
+    case Close::EscapeKey:
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
         break;
     }
 }
@@ -121,6 +130,70 @@ private slots:
         close(*dialog, Close::Cancel);
     }
 
+    void theDialogTakesTheKeyboardForTheCharacter()
+    {
+        FakePacer pacer;
+        HotkeyAsker asker(m_screen, pacer, m_hints);
+        Page page(QStringLiteral("Ctrl + Alt + X"));
+        focusBox(asker, page, [&](formSelectHotkey& dialog) {
+            QCOMPARE(dialog.focusWidget(), dialog.txtChar()->innerBox());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            // The character typed next replaces the preset one.
+            QTest::keyClick(dialog.txtChar()->innerBox(), Qt::Key_K, Qt::NoModifier);
+            QCOMPARE(dialog.lblShortcutKey()->text(), QStringLiteral("Ctrl + Alt + K"));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(!asker.dialog());
+        QCOMPARE(page.box->Text(), QStringLiteral("Ctrl + Alt + X"));
+    }
+
+    void theDialogOpensAsItsOwnersTransient()
+    {
+        FakePacer pacer;
+        QWidget owner;
+        owner.show();
+        HotkeyAsker asker(m_screen, pacer, m_hints);
+        asker.setOwnerWindow(&owner);
+        asker.showDialog();
+        QVERIFY(asker.dialog()->windowHandle());
+        QCOMPARE(asker.dialog()->windowHandle()->transientParent(), owner.windowHandle());
+        // The window system's link only: the dialog keeps its own looks.
+        QCOMPARE(asker.dialog()->parentWidget(), nullptr);
+        close(*asker.dialog(), Close::Cancel);
+    }
+
+    void aHotkeyInUseElsewhereIsToldUnderTheHotkey()
+    {
+        FakePacer pacer;
+        HotkeyAsker asker(m_screen, pacer, m_hints);
+        std::vector<std::string> ownTexts;
+        asker.setConflictCheck([&](const std::string& text, const std::string& ownText) {
+            ownTexts.push_back(ownText);
+            return text == "Ctrl + Alt + L" ? text + " is also used by Reboot" : std::string();
+        });
+        Page page(QStringLiteral("Ctrl + Alt + X"));
+        focusBox(asker, page, [&](formSelectHotkey& dialog) {
+            QCOMPARE(dialog.lblConflict()->text(), QString());
+            dialog.txtChar()->setText(QStringLiteral("L"));
+            QCOMPARE(dialog.lblConflict()->text(), QStringLiteral("Ctrl + Alt + L is also used by Reboot"));
+            QVERIFY(dialog.lblConflict()->isVisible());
+            dialog.chkKey(formSelectHotkey::Win)->click();
+            QCOMPARE(dialog.lblConflict()->text(), QString());
+            dialog.chkKey(formSelectHotkey::Win)->click();
+            const QString artifacts = qEnvironmentVariable("TALLOWICK_ARTIFACTS");
+            if (!artifacts.isEmpty()) {
+                QDir().mkpath(artifacts);
+                dialog.grab().save(artifacts + QStringLiteral("/formSelectHotkey_conflict.png"));
+            }
+            // Nothing is refused: Set takes the hotkey all the same.
+            close(dialog, Close::Set);
+        });
+        QCOMPARE(page.box->Text(), QStringLiteral("Ctrl + Alt + L"));
+        // The box's own text is never a conflict with itself.
+        QVERIFY(!ownTexts.empty());
+        QCOMPARE(ownTexts.front(), std::string("Ctrl + Alt + X"));
+    }
+
     void presetComposesTheLabel_data()
     {
         QTest::addColumn<QString>("text");
@@ -187,6 +260,7 @@ private slots:
         QTest::newRow("Cancel") << Close::Cancel;
         QTest::newRow("close box") << Close::CloseBox;
         QTest::newRow("window manager") << Close::WindowManager;
+        QTest::newRow("Escape") << Close::EscapeKey;
     }
 
     void closingWithoutSetKeepsTheBox()

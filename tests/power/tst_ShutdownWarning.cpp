@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-enum class CancelBy { Button, CloseBox, WindowManager, ProgramEnd };
+enum class CancelBy { Button, CloseBox, WindowManager, ProgramEnd, EscapeKey };
 Q_DECLARE_METATYPE(CancelBy)
 
 namespace {
@@ -114,6 +114,10 @@ void cancel(ShutdownWarningWindow& warning, CancelBy how)
     case CancelBy::ProgramEnd:
         warning.cancel();
         break;
+    case CancelBy::EscapeKey:
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        break;
     }
 }
 
@@ -145,6 +149,7 @@ private slots:
         QImage icon;
         int max = 0;
         bool visibleWhileCounting = false;
+        bool titlePicturesShown = true;
         rig.onPause = [&](int ms) {
             if (ms != 20 || rig.passes.size() != 1)
                 return;
@@ -155,6 +160,9 @@ private slots:
             icon = w->imgShutdown()->pixmap().toImage();
             max = w->ProgressBar1()->Max();
             visibleWhileCounting = w->isVisible() && w->FormControl1()->onTop();
+            // As on the main window and the dialog: only the close box.
+            titlePicturesShown = w->FormControl1()->findChild<QLabel*>(QStringLiteral("imgRightArrow"))->isVisible()
+                || w->FormControl1()->findChild<QLabel*>(QStringLiteral("imgAlwaysOnTop"))->isVisible();
         };
 
         rig.open(action.toStdString(), true);
@@ -165,6 +173,7 @@ private slots:
         QCOMPARE(icon, Pictures::powerAction(index, 1).toImage());
         QCOMPARE(max, 485);
         QVERIFY(visibleWhileCounting);
+        QVERIFY(!titlePicturesShown);
         QCOMPARE(rig.service.calls(), std::vector<std::string> { call.toStdString() });
         QCOMPARE(rig.openingPauses, 20);
         QCOMPARE(rig.passes.size(), size_t(243));
@@ -231,6 +240,7 @@ private slots:
         QTest::newRow("close box, middle") << CancelBy::CloseBox << -1 << 200;
         QTest::newRow("window manager, last pass") << CancelBy::WindowManager << -1 << 243;
         QTest::newRow("program end, middle") << CancelBy::ProgramEnd << -1 << 50;
+        QTest::newRow("Escape, middle") << CancelBy::EscapeKey << -1 << 100;
     }
 
     void cancelEndsTheWarningWithoutItsAction()

@@ -1,0 +1,11 @@
+#include "core/HiddenStartNotice.h"
+
+#include "platform/DesktopNotifier.h"
+#include "platform/TrayIcon.h"
+
+void NoticeHiddenStart(bool windowShown, const TrayIcon& tray, DesktopNotifier& notifier)
+{
+    if (windowShown || tray.hostAvailable())
+        return;
+    notifier.notify("Tallowick", "Tallowick is running; press Win + Q to show it");
+}

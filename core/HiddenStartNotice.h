@@ -1,0 +1,9 @@
+#pragma once
+
+class DesktopNotifier;
+class TrayIcon;
+
+// A start that leaves the window hidden, with no notification area for the
+// icon, gives no other sign that the program runs: one desktop notification
+// says so and how to show the window.
+void NoticeHiddenStart(bool windowShown, const TrayIcon& tray, DesktopNotifier& notifier);
