@@ -1,6 +1,7 @@
 #include "controls/CaptionButton.h"
 
 #include "controls/ButtonFace.h"
+#include "controls/SkinAccessible.h"
 
 #include <QLabel>
 
@@ -19,6 +20,7 @@ void CaptionButton::setCaption(const QString& caption)
     store(m_caption, caption, QStringLiteral("Caption"));
     m_face->caption()->setText(caption);
     layoutElements();
+    SkinAccessible::announceName(this);
 }
 
 void CaptionButton::resizeEvent(QResizeEvent*)

@@ -1,6 +1,7 @@
 #include "controls/TextBox.h"
 
 #include "controls/MouseCapture.h"
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,10 @@ void TextBox::applyEnabled()
 {
     m_logic.setEnabled(m_enabled);
     m_inner->setReadOnly(!m_enabled);
+    QAccessible::State changed;
+    changed.editable = true;
+    changed.readOnly = true;
+    SkinAccessible::announceState(this, changed);
 }
 
 void TextBox::applyMaxLength()
@@ -99,6 +104,7 @@ void TextBox::ShowNormal()
 void TextBox::innerTextChanged(const QString& text)
 {
     m_text = text;
+    SkinAccessible::announceName(this);
     emit Change();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/FormControl.h"
 #include "controls/Shape.h"
 #include "controls/SkinnedWindow.h"
+#include "controls/StatusLine.h"
 #include "controls/TabButton.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -137,7 +138,7 @@ void FormMain::buildWindow()
         setBackColour(frame, QColor(64, 64, 64));
 
     place(new Shape(this, Shape::Kind::HorizontalLine, grey), 30, 4626, 6555, Twips::perPixel);
-    m_lblStatus = new QLabel(QString::fromStdString(m_status), this);
+    m_lblStatus = new StatusLine(QString::fromStdString(m_status), this);
     place(m_lblStatus, 120, 4680, 6390, 255);
 
     m_shape1 = new Shape(this, Shape::Kind::Rectangle, grey, 2);
@@ -392,8 +393,11 @@ void FormMain::ShowTab(int page)
 
 void FormMain::showDigits(const std::string& digits, const std::vector<QLabel*>& images)
 {
-    for (size_t i = 0; i < images.size() && i < digits.size(); ++i)
+    for (size_t i = 0; i < images.size() && i < digits.size(); ++i) {
         images[i]->setPixmap(m_timer->imgNumber.at(size_t(digits[i] - '0'))->pixmap());
+        // A screen reader reads the digit the picture shows.
+        images[i]->setAccessibleName(QString(QChar(digits[i])));
+    }
 }
 
 // Each display ticks again when its next second begins.
