@@ -187,7 +187,7 @@ public:
 
 // The toolkit asks once per class of the object's ancestry, most derived
 // first; the first answer is kept for the object's life.
-QAccessibleInterface* skinInterface(const QString&, QObject* object)
+QAccessibleInterface* skinInterface(const QString& className, QObject* object)
 {
     if (auto* button = qobject_cast<CommandButton*>(object))
         return new CommandButtonAccessible(button);
@@ -201,6 +201,13 @@ QAccessibleInterface* skinInterface(const QString&, QObject* object)
         return new FormControlAccessible(titleBar);
     if (auto* line = qobject_cast<StatusLine*>(object))
         return new StatusLineAccessible(line);
+    // The program's own windows are plain widgets, which the toolkit would
+    // offer as nameless panes; they are windows named by their titles.
+    if (className == QLatin1String("QWidget")) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
+    }
     return nullptr;
 }
 

@@ -1,5 +1,4 @@
 #define QTEST_QPA_MOUSE_HANDLING
-#include "AccessibleEventsFixture.h"
 #include "ControlsFixture.h"
 
 #include "controls/CommandButton.h"
@@ -15,7 +14,8 @@
 #include <QtTest>
 
 // What a screen reader learns of each skinned control: its role, its name
-// (the text the user sees), its state, and the changes it hears about.
+// (the text the user sees) and its state. Whether the changes are announced
+// is seen by a real reader in tests/e2e/test_accessibility.sh.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -63,9 +63,8 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), name);
     }
 
-    void commandButtonIsPressedWhileHeldAndAnnouncesIt()
+    void commandButtonIsPressedWhileHeld()
     {
-        AccessibleEvents events;
         FakePacer pacer;
         ControlHost host;
         auto* button = host.add<CommandButton>(nullptr, &pacer);
@@ -78,8 +77,6 @@ private slots:
         QVERIFY(of(button)->state().pressed);
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(60, 12));
         QVERIFY(!of(button)->state().pressed);
-        QCOMPARE(events.count(button, QAccessible::StateChanged), 2);
-        QVERIFY(events.stateChanges(button).pressed);
     }
 
     void pressActionClicksTheButton()
@@ -96,7 +93,6 @@ private slots:
 
     void tabIsSelectedFromItsClickUntilShowUnclick()
     {
-        AccessibleEvents events;
         ControlHost host;
         auto* tab = host.add<TabButton>();
         tab->Move(300, 300, TabButton::fixedWidth, TabButton::fixedHeight);
@@ -112,8 +108,6 @@ private slots:
         QVERIFY(of(tab)->state().selected);
         tab->ShowUnclick();
         QVERIFY(!of(tab)->state().selected);
-        QCOMPARE(events.count(tab, QAccessible::StateChanged), 2);
-        QVERIFY(events.stateChanges(tab).selected);
     }
 
     void pressActionPicksTheTab()
@@ -128,7 +122,6 @@ private slots:
 
     void textBoxNameFollowsCodeAndTyping()
     {
-        AccessibleEvents events;
         ControlHost host;
         auto* box = host.add<TextBox>();
         box->setText(QStringLiteral("12"));
@@ -139,12 +132,10 @@ private slots:
         box->innerBox()->end(false);
         QTest::keyClicks(box->innerBox(), QStringLiteral("34"));
         QCOMPARE(name(box), QStringLiteral("1234"));
-        QCOMPARE(events.count(box, QAccessible::NameChanged), 3);
     }
 
     void textBoxIsEditableUnlessDisabled()
     {
-        AccessibleEvents events;
         ControlHost host;
         auto* box = host.add<TextBox>();
         QVERIFY(of(box)->state().editable);
@@ -152,12 +143,10 @@ private slots:
         box->setEnabled(false);
         QVERIFY(!of(box)->state().editable);
         QVERIFY(of(box)->state().readOnly);
-        QVERIFY(events.stateChanges(box).readOnly);
     }
 
-    void progressBarGivesItsValueAndRangeAndAnnouncesChanges()
+    void progressBarGivesItsValueAndRange()
     {
-        AccessibleEvents events;
         FakePacer pacer;
         ControlHost host;
         auto* bar = host.add<ProgressBar>(nullptr, &pacer);
@@ -172,24 +161,18 @@ private slots:
         // Tools only read the bar.
         value->setCurrentValue(9);
         QCOMPARE(bar->Value(), 4);
-        QCOMPARE(events.count(bar, QAccessible::ValueChanged), 1);
     }
 
-    void newCaptionsAndStatusTextsAreAnnounced()
+    void newCaptionsAndStatusTextsRenameTheControls()
     {
-        AccessibleEvents events;
         FakeWindowOps ops;
         ControlHost host;
         auto* button = host.add<CommandButton>();
         auto* titleBar = host.add<FormControl>(nullptr, &ops);
         auto* status = host.add<StatusLine>(QString());
-        events.clear();
         button->setCaption(QStringLiteral("Cancel Reboot"));
         titleBar->setCaption(QStringLiteral("Reboot  Warning ..."));
         status->setText(QStringLiteral("CD tray is ejected."));
-        QCOMPARE(events.count(button, QAccessible::NameChanged), 1);
-        QCOMPARE(events.count(titleBar, QAccessible::NameChanged), 1);
-        QCOMPARE(events.count(status, QAccessible::NameChanged), 1);
         QCOMPARE(name(button), QStringLiteral("Cancel Reboot"));
         QCOMPARE(name(titleBar), QStringLiteral("Reboot  Warning ..."));
         QCOMPARE(name(status), QStringLiteral("CD tray is ejected."));

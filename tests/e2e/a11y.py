@@ -5,7 +5,8 @@ start_accessibility in lib.sh set up:
   a11y.py ping                        the accessibility registry answers
   a11y.py name WINDOW ROLE            the name of the first shown object of
                                       ROLE (an AT-SPI role name such as
-                                      "status bar") in the shown window named
+                                      "status bar"; a title bar is a "text")
+                                      in the shown window named
                                       WINDOW; fails when there is none
   a11y.py dump FILE WINDOW            the shown objects of that window, one a
                                       line: role, name, states, value
@@ -167,7 +168,7 @@ def watch_status(path):
 
     def on_name(event):
         if event.source.getRoleName() == "status bar" and event.source.getApplication().name == PROGRAM:
-            write(str(event.any_data))
+            write(event.source.name)
 
     def find():
         # The status line is a child of the main window, built when the

@@ -143,7 +143,7 @@ xdotool key ctrl+alt+z
 until_true 15 warning_open || fail "the warning window did not appear"
 opened=$SECONDS
 warning_title=""
-read_warning_title() { warning_title=$(a11y name Warning "title bar"); }
+read_warning_title() { warning_title=$(a11y name Warning text); }
 until_true 10 read_warning_title || fail "the warning window's title bar cannot be read"
 [ "$warning_title" = "Shutdown  Warning ..." ] || fail "the warning window's title bar reads \"$warning_title\""
 until_true 10 warning_full || fail "the warning window did not open fully"
