@@ -9,19 +9,15 @@ require_tools xdotool python3
 
 start_display
 fresh_home
+export QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.core.debug=true"
 
-# The stand-in records where it runs, its streams and its argument count,
-# and how wide the program's widest shown window is as it starts.
+# The stand-in records where it runs, its streams and its argument count.
 stand_in_dir="$e2e_work/stand in"
 mkdir -p "$stand_in_dir"
 launches="$e2e_work/launches"
-widths="$e2e_work/widths"
 cat >"$stand_in_dir/app.sh" <<STAND_IN
 #!/bin/sh
 echo "\$(readlink /proc/\$\$/fd/0) \$(readlink /proc/\$\$/fd/1) \$# \$(pwd)" >>"$launches"
-width=\$(xdotool search --onlyvisible --class '^tallowick\$' getwindowgeometry %@ 2>/dev/null |
-  sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p' | sort -n | tail -n 1)
-echo "\${width:-0}" >>"$widths"
 STAND_IN
 chmod +x "$stand_in_dir/app.sh"
 
@@ -38,13 +34,7 @@ launches_are() { [ "$(launch_count)" = "$1" ]; }
 no_children() { [ "$(children_of_program)" = 0 ]; }
 
 start_program program
-# Once Win + Q shows the window the program listens; hidden again, the
-# window is out of the way of the next steps.
-show_when_ready || fail "the program never answered Win + Q"
-until_true 15 main_window_open || fail "Win + Q did not open the main window"
-xdotool key super+q
-main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
-until_true 15 main_window_unmapped || fail "Win + Q did not hide the main window"
+until_true 30 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready"
 xdotool key ctrl+alt+n
 until_true 15 launches_are 1 || fail "the application hotkey started $(launch_count) programs, not 1"
 [ "$(cat "$launches")" = "/dev/null /dev/null 0 $stand_in_dir" ] ||
@@ -52,12 +42,15 @@ until_true 15 launches_are 1 || fail "the application hotkey started $(launch_co
 until_true 15 no_children || fail "the ended stand-in was not reaped"
 
 # Win + Q, then the application hotkey 100 ms later, while the window zooms
-# open: the application starts while the window is still narrower than its
-# full 442 pixels, not once the zoom is over.
+# open. The watcher raises Win + Q's repeat event once the zoom's handler
+# has returned; the application's press must come before it.
 xtest_chords Super_L+q 0.1 Control_L+Alt_L+n || fail "cannot send the keys"
 until_true 15 launches_are 2 || fail "the application hotkey during the zoom started $(launch_count) programs in all, not 2"
 until_true 15 main_window_open || fail "Win + Q did not show the main window"
-during=$(sed -n 2p "$widths")
-[ "$during" -lt 442 ] || fail "the application hotkey waited for the zoom: the window was $during pixels wide at the start"
+until_true 15 grep -q "HotKeyPressedRepeatedly 0\$" "$e2e_work/program.log" || fail "Win + Q's repeat event never came"
+order=$(sed -n '/HotKeyPressed 0$/,$p' "$e2e_work/program.log" |
+  grep -oE "HotKeyPressed (0|10)\$|HotKeyPressedRepeatedly 0\$" | tr '\n' ',')
+[ "$order" = "HotKeyPressed 0,HotKeyPressed 10,HotKeyPressedRepeatedly 0," ] ||
+  fail "the application hotkey waited for the zoom: $order"
 until_true 15 no_children || fail "a stand-in was not reaped"
 echo "PASS: started in its folder with quiet streams and reaped; during the zoom it acted at once"
