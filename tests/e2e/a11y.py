@@ -110,7 +110,7 @@ def digit_labels(window_name):
     if top is None:
         return []
     return [node for node, _ in shown_nodes(top)
-            if node.getRoleName() == "label" and len(node.name) == 1 and node.name.isdigit()]
+            if node.getRoleName() in ("label", "image") and len(node.name) == 1 and node.name.isdigit()]
 
 
 def digits(window_name):
@@ -167,8 +167,11 @@ def watch_status(path):
                 out.write(text + "\n")
 
     def on_name(event):
-        if event.source.getRoleName() == "status bar" and event.source.getApplication().name == PROGRAM:
-            write(event.source.name)
+        try:
+            if event.source.getRoleName() == "status bar" and event.source.getApplication().name == PROGRAM:
+                write(event.source.name)
+        except GLib.Error:
+            pass  # an object that is gone by now
 
     def find():
         # The status line is a child of the main window, built when the

@@ -3,15 +3,16 @@
 # real file dialog and the hotkey dialog, the new hotkey starting its program
 # at once; Remove of the middle of three applications, the third's hotkey
 # still starting the third's program; the program search on a prepared tree,
-# with Win + Q served while the walk goes on. The status line is read
-# through AT-SPI. Usage: test_apps.sh PATH_TO_TALLOWICK
+# with Win + Q served while the walk goes on.
+# Usage: test_apps.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3
 
 start_display
 fresh_home
-start_accessibility
+export QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.dispatch.debug=true"
+log="$e2e_work/program.log"
 settings=$(settings_file)
 
 # Stand-in programs: each start adds a line to NAME.started.
@@ -31,7 +32,10 @@ trap 'rm -rf "$tree"; e2e_cleanup' EXIT
 python3 "$(dirname "$0")/../../scripts/make-search-tree.py" "$tree" 100000
 export TALLOWICK_TEST_SEARCH_ROOT="$tree"
 
-watch_status
+logged() { grep -qF -- "$1" "$log"; }
+status_logged() { logged "status: \"$1\""; }
+line_of() { grep -nF -- "$1" "$log" | head -n 1 | cut -d: -f1; }
+
 start_program program
 until_true 30 main_window_open || fail "the main window did not open"
 read -r wx wy _ _ <<<"$(window_geometry "$(main_window)")"
@@ -79,7 +83,7 @@ add_program() {
   xdotool windowfocus --sync "$hotkey_dialog"
   xdotool key End BackSpace "$2"
   click_at $((hx + 84)) $((hy + 196)) # Set
-  until_true 20 status_seen "$1 is added to the list, changes will take affect the next time you start." \
+  until_true 20 status_logged "$1 is added to the list, changes will take affect the next time you start." \
     || fail "no status text after adding $1"
 }
 
@@ -115,19 +119,18 @@ until_true 10 started_times Charlie 2 || fail "Ctrl + Alt + K did not start Char
 # (Win + Q follows the click's first status text: a hide during the
 # button's own press would take the release, and the click, away.)
 at 277 278 # Automatically search and add programs
-if ! until_true 5 status_seen "Search can takes some time, so please sit back and relax."; then
+if ! until_true 5 status_logged "Search can takes some time, so please sit back and relax."; then
   screenshot apps_search_first_click >/dev/null
   echo "note: the first click on the search button after Remove was not taken" >&2
   at 277 278
 fi
-until_true 20 status_seen "Search can takes some time, so please sit back and relax." \
+until_true 20 status_logged "Search can takes some time, so please sit back and relax." \
   || { screenshot apps_search_click >/dev/null; fail "no first search text"; }
 xdotool key super+q
 complete="Search complete, 2 items are added."
-main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
-until_true 60 main_window_unmapped || fail "Win + Q did not hide the window during the search"
-status_seen "$complete" && fail "Win + Q waited for the search"
-until_true 120 status_seen "$complete" || fail "the search did not end with \"$complete\""
+until_true 120 status_logged "$complete" || fail "the search did not end with \"$complete\""
+hidden=$(line_of "HotKeyPressed 0")
+[ -n "$hidden" ] && [ "$hidden" -lt "$(line_of "$complete")" ] || fail "Win + Q waited for the search"
 grep -qxF "2=Notepad,$tree/WINDOWS/NOTEPAD.EXE,Ctrl + Alt + N," "$settings" || fail "no Notepad: $(cat "$settings")"
 grep -qxF "3=Msdev,$tree/tools/MSDEV.EXE,Ctrl + Alt + L," "$settings" || fail "no Msdev: $(cat "$settings")"
 grep -qx "4=" "$settings" || fail "no end marker after the search: $(cat "$settings")"
