@@ -119,7 +119,9 @@ a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
 watch_status() {
   status_file="$e2e_work/status.txt"
   : >"$status_file"
-  a11y watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
+  # Started directly, not through the a11y function, so that $! is the
+  # watcher itself and the cleanup ends it.
+  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
   e2e_pids+=($!)
 }
 status_seen() { grep -qxF -- "$1" "$status_file"; }
