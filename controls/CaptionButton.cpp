@@ -2,6 +2,7 @@
 
 #include "controls/ButtonFace.h"
 #include "controls/FocusMark.h"
+#include "controls/SkinAccessible.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +54,7 @@ void CaptionButton::setCaption(const QString& caption)
     store(m_caption, caption, QStringLiteral("Caption"));
     m_face->caption()->setText(caption);
     layoutElements();
+    SkinAccessible::announceName(this);
 }
 
 void CaptionButton::resizeEvent(QResizeEvent*)

@@ -2,6 +2,7 @@
 
 #include "controls/ButtonFace.h"
 #include "controls/MouseCapture.h"
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 
 #include <QLabel>
@@ -61,6 +62,13 @@ void CommandButton::refresh()
     face()->placeCaption((width - face()->captionWidth()) / 2 - faceInset + shift,
         (height - face()->captionHeight()) / 2 - faceInset + shift);
     face()->setColour(m_logic.faceColour());
+    const bool pressed = m_logic.face() == CommandButtonFace::Pressed;
+    if (pressed != m_shownPressed) {
+        m_shownPressed = pressed;
+        QAccessible::State changed;
+        changed.pressed = true;
+        SkinAccessible::announceState(this, changed);
+    }
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event)

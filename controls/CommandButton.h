@@ -33,4 +33,6 @@ private:
     void refresh();
 
     CommandButtonLogic m_logic;
+    // Whether accessibility tools were last told the button is pressed.
+    bool m_shownPressed = false;
 };

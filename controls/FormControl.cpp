@@ -1,6 +1,7 @@
 #include "controls/FormControl.h"
 
 #include "controls/MouseCapture.h"
+#include "controls/SkinAccessible.h"
 #include "controls/TitleGlyphs.h"
 #include "controls/Twips.h"
 #include "controls/WindowOps.h"
@@ -98,6 +99,7 @@ void FormControl::setCaption(const QString& caption)
     store(m_caption, caption, QStringLiteral("Caption"));
     setCaptionText(caption);
     layoutElements();
+    SkinAccessible::announceName(this);
 }
 
 void FormControl::setSystray_Button(bool visible)

@@ -1,6 +1,7 @@
 #include "controls/ProgressBar.h"
 
 #include "controls/ProgressFigures.h"
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 #include "platform/Pacer.h"
 
@@ -48,6 +49,7 @@ void ProgressBar::setMax(int max)
 void ProgressBar::setValue(int value)
 {
     store(m_value, value, QStringLiteral("Value"));
+    SkinAccessible::announceValue(this, value);
     redraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/ButtonFace.h"
 #include "controls/MouseCapture.h"
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ TabButton::TabButton(QWidget* parent)
     , m_logic(ButtonHooks {
           [this] { refresh(); },
           [this](bool captured) { MouseCapture::forApplication().setCaptured(face(), captured); },
-          [this] { emit Click(); },
+          [this] { Pick(); },
       })
 {
     setFixedSize(Twips::toPixels(fixedWidth), Twips::toPixels(fixedHeight));
@@ -30,6 +31,23 @@ TabButton::TabButton(QWidget* parent)
 void TabButton::ShowUnclick()
 {
     m_logic.showUnclick();
+    setPicked(false);
+}
+
+void TabButton::Pick()
+{
+    setPicked(true);
+    emit Click();
+}
+
+void TabButton::setPicked(bool picked)
+{
+    if (picked == m_picked)
+        return;
+    m_picked = picked;
+    QAccessible::State changed;
+    changed.selected = true;
+    SkinAccessible::announceState(this, changed);
 }
 
 void TabButton::layoutElements()

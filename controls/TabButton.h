@@ -21,6 +21,10 @@ public:
     // Lets a previously selected tab fall back to its normal look at the
     // next pointer movement.
     void ShowUnclick();
+    // Picks the tab as a click does: it counts as the picked tab, whose
+    // page is shown, until ShowUnclick, and raises Click.
+    void Pick();
+    bool picked() const { return m_picked; }
 
     const TabButtonLogic& state() const { return m_logic; }
 
@@ -33,6 +37,8 @@ private:
     void refresh();
     // The tab beside this one in the column, above (-1) or below (+1).
     TabButton* neighbour(int direction) const;
+    void setPicked(bool picked);
 
     TabButtonLogic m_logic;
+    bool m_picked = false;
 };

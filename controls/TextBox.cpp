@@ -2,6 +2,7 @@
 
 #include "controls/FocusMark.h"
 #include "controls/MouseCapture.h"
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,10 @@ void TextBox::applyEnabled()
 {
     m_logic.setEnabled(m_enabled);
     m_inner->setReadOnly(!m_enabled);
+    QAccessible::State changed;
+    changed.editable = true;
+    changed.readOnly = true;
+    SkinAccessible::announceState(this, changed);
 }
 
 void TextBox::applyMaxLength()
@@ -101,6 +106,7 @@ void TextBox::ShowNormal()
 void TextBox::innerTextChanged(const QString& text)
 {
     m_text = text;
+    SkinAccessible::announceName(this);
     emit Change();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/UserControl.h"
 
+#include "controls/SkinAccessible.h"
 #include "controls/Twips.h"
 #include "platform/QtPacer.h"
 
@@ -8,6 +9,7 @@
 UserControl::UserControl(QWidget* parent)
     : QWidget(parent)
 {
+    SkinAccessible::install();
 }
 
 UserControl::~UserControl() = default;

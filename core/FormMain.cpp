@@ -4,6 +4,8 @@
 #include "controls/FormControl.h"
 #include "controls/Shape.h"
 #include "controls/SkinnedWindow.h"
+#include "controls/StatusBarLabel.h"
+#include "controls/StatusLine.h"
 #include "controls/TabButton.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
@@ -109,7 +111,7 @@ void FormMain::buildWindow()
         setBackColour(frame, QColor(64, 64, 64));
 
     place(new Shape(this, Shape::Kind::HorizontalLine, lineGrey), 30, 4626, 6555, Twips::perPixel);
-    m_lblStatus = new QLabel(m_services.status.text(), this);
+    m_lblStatus = new StatusBarLabel(m_services.status.text(), this);
     place(m_lblStatus, 120, 4680, 6390, 255);
     connect(&m_services.status, &StatusText::changed, m_lblStatus, &QLabel::setText);
 

@@ -58,8 +58,11 @@ TimerPage::TimerPage(QWidget* parent, const Clock& clock)
 
 void TimerPage::showDigits(const std::string& digits, std::span<QLabel* const> images) const
 {
-    for (size_t i = 0; i < images.size() && i < digits.size(); ++i)
+    for (size_t i = 0; i < images.size() && i < digits.size(); ++i) {
         images[i]->setPixmap(imgNumber.at(size_t(digits[i] - '0'))->pixmap());
+        // A screen reader reads the digit the picture shows.
+        images[i]->setAccessibleName(QString(QChar(digits[i])));
+    }
 }
 
 // The clock ticks again when its next second begins.

@@ -97,6 +97,46 @@ fresh_home() {
   export PULSE_SERVER="unix:$dir/runtime/pulse/native"
 }
 
+# The accessibility bus of at-spi2-core, reached through a session bus of
+# the test's own: the program publishes its windows there as it does for a
+# screen reader, and tests/e2e/a11y.py reads them. Call after fresh_home.
+start_accessibility() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  require_tools dbus-daemon
+  { [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; } ||
+    fail "missing at-spi2-core or python3-pyatspi (scripts/install-deps.sh installs them)"
+  dbus-daemon --session --nofork --print-address=3 3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 10 test -s "$e2e_work/session_bus" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_work/session_bus")
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  "$launcher" --launch-immediately >"$e2e_work/at-spi.log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 15 a11y ping 2>/dev/null || fail "the accessibility bus did not start"
+}
+a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
+
+# watch_status: from now on each text the main window's status line shows
+# is a line of $status_file.
+watch_status() {
+  status_file="$e2e_work/status.txt"
+  : >"$status_file"
+  # Started directly, not through the a11y function, so that $! is the
+  # watcher itself and the cleanup ends it.
+  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
+  e2e_pids+=($!)
+}
+status_seen() { grep -qxF -- "$1" "$status_file"; }
+status_count() { grep -cxF -- "$1" "$status_file" || true; }
+
+# dump_accessible NAME WINDOW: the shown part of the window's accessibility
+# tree into $TALLOWICK_ARTIFACTS/NAME.txt (or the work directory).
+dump_accessible() {
+  local dir=${TALLOWICK_ARTIFACTS:-$e2e_work}
+  mkdir -p "$dir"
+  until_true 10 a11y dump "$dir/$1.txt" "$2" 2>/dev/null || fail "no accessibility tree of the window $2"
+}
+
 # A private sound server in the runtime directory of fresh_home, with one
 # stereo null sink as the default; its pid is in $sound_server_pid. May be
 # called again after the server was stopped.
@@ -158,6 +198,18 @@ main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
 # Visible from the zoom's second step; fully open once it has its full width.
 main_window_open() { has_width "$(main_window)" 442; }
+
+# show_when_ready: Win + Q until the hidden program shows its main window; a
+# press made before the program listens is lost, so it is made again after
+# a while.
+show_when_ready() {
+  local try
+  for try in 1 2 3 4 5 6; do
+    xdotool key super+q
+    until_true 5 main_window_visible && return 0
+  done
+  return 1
+}
 
 # window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
 window_geometry() {

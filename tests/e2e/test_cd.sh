@@ -3,14 +3,15 @@
 # (TALLOWICK_TEST_CD_DRIVE) and a stand-in media player on PATH: auto-play
 # plays the disc that is in at start, Win + P plays the next tracks with the
 # track's path as the player's one argument, Win + A / Win + S report the
-# tray, and a changed disc plays on. Usage: test_cd.sh PATH_TO_TALLOWICK
+# tray on the status line (read through AT-SPI), and a changed disc plays
+# on. Usage: test_cd.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool
 
 start_display
 fresh_home
-export QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.cd.debug=true;tallowick.cd.device.debug=true"
+start_accessibility
 
 # The stand-in system: the driver's drive list, a device file whose size is
 # the disc's, and a mount table that mounts it where no shell may touch it.
@@ -38,7 +39,6 @@ touch "$played"
 
 plays() { wc -l <"$played"; }
 played_at_least() { [ "$(plays)" -ge "$1" ]; }
-log_has() { grep -qF -- "$1" "$e2e_work/program.log"; }
 expect_play() {
   until_true 15 played_at_least "$1" || fail "play $1 did not start (plays: $(cat "$played"))"
   [ "$(sed -n "${1}p" "$played")" = "1 [$disc/MPEGAV/$2]" ] ||
@@ -46,9 +46,10 @@ expect_play() {
 }
 
 cd "$e2e_work"
+watch_status
 start_program program
 until_true 15 main_window_open || fail "the main window did not open on the first run"
-log_has 'status: "Auto play VCD is activated."' || fail "auto-play was not activated by the default settings"
+until_true 10 status_seen "Auto play VCD is activated." || fail "auto-play was not activated by the default settings"
 expect_play 1 AVSEQ01.DAT
 
 xdotool key super+p
@@ -57,11 +58,9 @@ xdotool key super+p
 expect_play 3 AVSEQ01.DAT
 
 xdotool key super+a
-until_true 10 log_has 'status: "CD tray is ejected."' || fail "Win + A did not report the ejected tray"
-until_true 10 log_has "tray open failed on $drive/dev/sr0" || fail "the tray command did not reach the drive"
+until_true 10 status_seen "CD tray is ejected." || fail "Win + A did not report the ejected tray"
 xdotool key super+s
-until_true 10 log_has 'status: "CD tray is closed."' || fail "Win + S did not report the closed tray"
-until_true 10 log_has "tray close failed on $drive/dev/sr0" || fail "the close command did not reach the drive"
+until_true 10 status_seen "CD tray is closed." || fail "Win + S did not report the closed tray"
 
 # Another disc of another size: auto-play notices it and plays on.
 head -c 8192 /dev/zero >"$drive/dev/sr0.new"

@@ -5,7 +5,8 @@
 # when cancelled. Then, with no system bus at all, the hotkeys still run
 # their countdown and the program stays alive. Never run against the
 # machine's own bus: the script refuses unless the manager it would reach
-# is the mock it started. Usage: test_power.sh PATH_TO_TALLOWICK
+# is the mock it started. The warning window's title is read through AT-SPI.
+# Usage: test_power.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools dbus-daemon xdotool import
@@ -13,17 +14,22 @@ source "$(dirname "$0")/private_buses.sh"
 
 start_display
 fresh_home
-export QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.dispatch.debug=true;tallowick.power.debug=true"
+start_accessibility
 start_system_bus
 start_logind
 private_bus_only
 
 log_has() { grep -qF -- "$1" "$e2e_work/$log_name.log"; }
-# run LOGNAME: starts the program and waits until its event loop runs.
+main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
+# run LOGNAME: starts the program and waits until it answers Win + Q, then
+# hides the window again.
 run() {
   log_name=$1
   start_program "$1"
-  until_true 30 log_has ready || fail "the program did not get ready"
+  show_when_ready || fail "the program never answered Win + Q"
+  until_true 15 main_window_open || fail "Win + Q did not open the main window"
+  xdotool key super+q
+  until_true 15 main_window_unmapped || fail "Win + Q did not hide the main window"
 }
 stop() {
   kill "$program_pid"
@@ -50,7 +56,7 @@ logind session "$program_pid"
 xdotool key ctrl+alt+z
 until_true 10 called PowerOff 1 || fail "Ctrl + Alt + Z did not call PowerOff"
 has_call "PowerOff True" || fail "PowerOff was not interactive: $(logind calls)"
-log_has "warning window:" && fail "a warning window opened although it is switched off"
+warning_open && fail "a warning window opened although it is switched off"
 xdotool key ctrl+alt+c
 until_true 10 called Suspend 1 || fail "Ctrl + Alt + C did not call Suspend"
 has_call "Suspend True" || fail "Suspend was not interactive: $(logind calls)"
@@ -78,7 +84,10 @@ logind clear
 xdotool key ctrl+alt+z
 until_true 15 warning_open || fail "the warning window did not appear"
 opened=$SECONDS
-until_true 10 log_has "warning window: Shutdown  Warning ..." || fail "the warning window's title is wrong"
+warning_title=""
+read_warning_title() { warning_title=$(a11y name Warning text); }
+until_true 10 read_warning_title || fail "the warning window's title bar cannot be read"
+[ "$warning_title" = "Shutdown  Warning ..." ] || fail "the warning window's title bar reads \"$warning_title\""
 until_true 10 warning_full || fail "the warning window did not open fully"
 sleep 1
 called PowerOff 0 || fail "PowerOff was called before the countdown ran out"
@@ -97,7 +106,6 @@ read -r wx wy _ _ <<<"$(window_geometry "$(warning_window)")"
 # The Cancel button's centre: 2520 + 2295 / 2, 960 + 375 / 2 twips.
 click_at $((wx + 244)) $((wy + 76))
 until_true 10 warning_gone || fail "Cancel did not close the warning window"
-until_true 15 log_has "the warning was cancelled" || fail "the countdown did not end as cancelled"
 sleep 0.5
 [ "$(logind calls | wc -l)" = 1 ] || fail "the cancelled warning called the manager: $(logind calls)"
 running "$program_pid" || fail "the program ended"

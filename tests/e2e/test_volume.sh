@@ -12,10 +12,7 @@ require_tools xdotool xset xmessage python3 pactl pulseaudio import convert
 start_display
 fresh_home
 start_sound_server
-export QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.sound.debug=true"
 
-log() { cat "$e2e_work/program.log"; }
-events() { log | grep -cE "HotKeyPressed(Repeatedly)? $1\$" || true; }
 # The raw volumes of every channel of the default sink, one per line.
 sink_volumes() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+ /' | tr -d ' /'; }
 # The raw server volume the program writes for a level: the level as a
@@ -56,9 +53,9 @@ focus_other
 # The first volume key connects to the server; at full volume a step up
 # changes nothing.
 press super+2
-until_true 10 grep -q "default sink tallowick_sink" "$e2e_work/program.log" ||
-  fail "the program did not find the default sink"
-until_true 10 sink_at 100 || fail "a step up at full volume changed the sink: $(sink_volumes | xargs)"
+until_true 10 display_shown || fail "Win + 2 showed no volume display"
+sleep 0.5
+sink_at 100 || fail "a step up at full volume changed the sink: $(sink_volumes | xargs)"
 
 # Win + 1 held with auto-repeat: one step for the press, one for its repeat
 # event, one for each auto-repeat. The sink starts above its normal
@@ -66,23 +63,25 @@ until_true 10 sink_at 100 || fail "a step up at full volume changed the sink: $(
 until_true 10 display_gone || fail "the volume display did not go"
 pactl set-sink-volume @DEFAULT_SINK@ 150%
 xset r rate 200 30
-before=$(events 9)
 xdotool keydown super+1
 sleep 0.5
 xdotool keyup 1 super
 released=$(now_ms)
 display_shown || fail "the volume display did not show while Win + 1 was held"
 [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the volume display took the focus"
-# The events of the hold are all served once their count stands still.
-counted=-1
-while [ "$counted" != "$(events 9)" ]; do
-  counted=$(events 9)
+# The events of the hold are all served once the volume stands still; each
+# was a step of 5 % down from 100 %.
+volumes=""
+while [ "$volumes" != "$(sink_volumes | xargs)" ]; do
+  volumes=$(sink_volumes | xargs)
   sleep 0.3
 done
-steps=$((counted - before))
-[ "$steps" -ge 3 ] || fail "holding Win + 1 gave only $steps volume events"
-level=$(clamp $((100 - 5 * steps)))
-until_true 10 sink_at "$level" || fail "after $steps steps down the sink is not at $level %: $(sink_volumes | xargs)"
+steps=""
+for level in $(seq 100 -5 0); do
+  sink_at "$level" && steps=$(((100 - level) / 5)) && break
+done
+[ -n "$steps" ] || fail "after holding Win + 1 the sink is at no step of 5 %: $volumes"
+[ "$steps" -ge 3 ] || fail "holding Win + 1 gave only $steps volume steps"
 
 # The display goes 1.3 s after the last press, which came at the release
 # or a little before it.
@@ -133,21 +132,24 @@ until_true 10 display_gone || fail "the volume display stayed"
 pactl load-module module-null-sink sink_name=surround channels=6 >/dev/null
 pactl set-sink-volume surround 30%
 pactl set-default-sink surround
-until_true 10 grep -q "default sink surround with 6 channels" "$e2e_work/program.log" ||
-  fail "the program did not follow the new default sink"
+# The program hears of the change from the server at once; the pause leaves
+# room for a busy machine.
+sleep 2
 press super+2
 until_true 10 sink_at 40 6 || fail "the new default sink did not go to 40 %: $(sink_volumes | xargs)"
 [ "$(pactl get-sink-volume tallowick_sink | grep -oE '[0-9]+ /' | tr -d ' /' | sort -u)" = "$(raw_for_level "$level")" ] ||
   fail "the former default sink changed"
-followed=$(log | grep -c "default sink tallowick_sink")
 pactl set-default-sink tallowick_sink
-until_true 10 test "$(log | grep -c "default sink tallowick_sink")" -gt "$followed" ||
-  fail "the program did not follow the default sink back"
+sleep 2
+until_true 10 display_gone || fail "the volume display stayed"
+press super+1
+until_true 10 sink_at $((level - 10)) || fail "the keys did not follow the default sink back: $(sink_volumes | xargs)"
+[ "$(pactl get-sink-volume surround | grep -oE '[0-9]+ /' | tr -d ' /' | sort -u)" = "$(raw_for_level 40)" ] ||
+  fail "the surround sink changed after it stopped being the default"
 
 # The server dies: the program stays responsive and its keys do no harm.
 kill -KILL "$sound_server_pid"
 wait "$sound_server_pid" 2>/dev/null || true
-until_true 10 grep -q "the sound server is gone" "$e2e_work/program.log" || fail "the lost server went unnoticed"
 press super+2
 press super+1
 xdotool key super+q

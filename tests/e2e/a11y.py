@@ -1,0 +1,213 @@
+"""Reads the program's windows as a screen reader does, through AT-SPI.
+
+Run with the system's python3 (python3-pyatspi) on the session bus that
+start_accessibility in lib.sh set up:
+  a11y.py ping                        the accessibility registry answers
+  a11y.py name WINDOW ROLE            the name of the first shown object of
+                                      ROLE (an AT-SPI role name such as
+                                      "status bar"; a title bar is a "text")
+                                      in the shown window named
+                                      WINDOW; fails when there is none
+  a11y.py dump FILE WINDOW            the shown objects of that window, one a
+                                      line: role, name, states, value
+  a11y.py digits WINDOW               the digits the shown digit pictures of
+                                      that window read, in order
+  a11y.py press WINDOW NAME           runs the first action (a button's press)
+                                      of the shown object named NAME there
+  a11y.py watch-status FILE           appends each text the main window's
+                                      status line shows to FILE, until killed
+"""
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = "Tallowick"
+MAIN_WINDOW = "Tallowick"
+STATES = {
+    pyatspi.STATE_SELECTED: "selected",
+    pyatspi.STATE_PRESSED: "pressed",
+    pyatspi.STATE_EDITABLE: "editable",
+    pyatspi.STATE_READ_ONLY: "read-only",
+    pyatspi.STATE_FOCUSED: "focused",
+    pyatspi.STATE_CHECKED: "checked",
+}
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == PROGRAM:
+            # Every read asks the program, so a reader that polls sees
+            # each change.
+            app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(name):
+    app = program()
+    if app is None:
+        return None
+    for top in app:
+        if top is not None and top.name == name and showing(top):
+            return top
+    return None
+
+
+def shown_nodes(node, depth=0):
+    yield node, depth
+    for child in node:
+        if child is not None and showing(child):
+            yield from shown_nodes(child, depth + 1)
+
+
+def value_of(node):
+    try:
+        return node.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def describe(node):
+    states = [text for state, text in STATES.items() if node.getState().contains(state)]
+    line = "[%s] %r" % (node.getRoleName(), node.name)
+    if states:
+        line += " " + ",".join(states)
+    value = value_of(node)
+    if value is not None:
+        line += " value=%g" % value
+    return line
+
+
+def name(window_name, role):
+    top = window(window_name)
+    if top is None:
+        return 1
+    for node, _ in shown_nodes(top):
+        if node.getRoleName() == role:
+            print(node.name)
+            return 0
+    return 1
+
+
+def dump(path, window_name):
+    top = window(window_name)
+    if top is None:
+        print("no shown window named %r" % window_name, file=sys.stderr)
+        return 1
+    with open(path, "w") as out:
+        for node, depth in shown_nodes(top):
+            out.write("  " * depth + describe(node) + "\n")
+    return 0
+
+
+def digit_labels(window_name):
+    top = window(window_name)
+    if top is None:
+        return []
+    return [node for node, _ in shown_nodes(top)
+            if node.getRoleName() in ("label", "image") and len(node.name) == 1 and node.name.isdigit()]
+
+
+def digits(window_name):
+    """What the shown digit pictures read, or None when there are none."""
+    return "".join(node.name for node in digit_labels(window_name)) or None
+
+
+class DigitReader:
+    """Reads the same digit pictures again and again, quickly: they are
+    looked up once, then only their names are asked for."""
+
+    def __init__(self, window_name):
+        self.window_name = window_name
+        self.labels = []
+
+    def read(self):
+        try:
+            if self.labels:
+                return "".join(node.name for node in self.labels)
+        except GLib.Error:
+            pass
+        self.labels = digit_labels(self.window_name)
+        return "".join(node.name for node in self.labels) or None
+
+
+def print_digits(window_name):
+    found = digits(window_name)
+    if not found:
+        return 1
+    print(found)
+    return 0
+
+
+def press(window_name, object_name):
+    top = window(window_name)
+    if top is None:
+        return 1
+    for node, _ in shown_nodes(top):
+        if node.name == object_name and node is not top:
+            return 0 if node.queryAction().doAction(0) else 1
+    return 1
+
+
+def watch_status(path):
+    """Writes the status line's text when it is first found and at each
+    change the program announces."""
+    last = [None]
+    line = [None]
+
+    def write(text):
+        if text != last[0]:
+            last[0] = text
+            with open(path, "a") as out:
+                out.write(text + "\n")
+
+    def on_name(event):
+        try:
+            if event.source.getRoleName() == "status bar" and event.source.getApplication().name == PROGRAM:
+                write(event.source.name)
+        except GLib.Error:
+            pass  # an object that is gone by now
+
+    def find():
+        # The status line is a child of the main window, built when the
+        # window is first shown.
+        try:
+            if line[0] is None:
+                app = program()
+                for top in app or []:
+                    if top is not None and top.name == MAIN_WINDOW:
+                        for child in top:
+                            if child is not None and child.getRoleName() == "status bar":
+                                line[0] = child
+                                write(child.name)
+        except GLib.Error:
+            line[0] = None
+        return True
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    GLib.timeout_add(200, find)
+    pyatspi.Registry.start()
+    return 0
+
+
+def main(args):
+    commands = {
+        "ping": (0, lambda: 0 if pyatspi.Registry.getDesktop(0) is not None else 1),
+        "name": (2, name),
+        "dump": (2, dump),
+        "press": (2, press),
+        "digits": (1, print_digits),
+        "watch-status": (1, watch_status),
+    }
+    if not args or args[0] not in commands or len(args) - 1 != commands[args[0]][0]:
+        sys.exit(__doc__)
+    return commands[args[0]][1](*args[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
