@@ -3,7 +3,6 @@
 #include "platform/WindowHints.h"
 
 #include <QEvent>
-#include <QWindow>
 
 namespace {
 
@@ -59,17 +58,6 @@ void setUp(QWidget& window, Focus focus, WindowHints& hints)
 void resize(QWidget& window, QSize size)
 {
     window.setFixedSize(size);
-}
-
-void setOwner(QWidget& window, QWidget& owner)
-{
-    // A parent widget would do it too, but would hand the window its
-    // palette and font; only the window system's link is wanted.
-    if (!owner.isVisible())
-        return;
-    window.winId();
-    if (window.windowHandle() != nullptr && owner.windowHandle() != nullptr)
-        window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void setGeometry(QWidget& window, const QRect& geometry)

@@ -23,8 +23,5 @@ Qt::WindowFlags flags(Focus focus);
 void setUp(QWidget& window, Focus focus, WindowHints& hints);
 void resize(QWidget& window, QSize size);
 void setGeometry(QWidget& window, const QRect& geometry);
-// Makes the window the owner's transient (kept above it, opened with it in
-// mind) while the owner is shown.
-void setOwner(QWidget& window, QWidget& owner);
 
 } // namespace SkinnedWindow

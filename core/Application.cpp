@@ -174,7 +174,6 @@ Application::Application()
         else
             QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
     });
-    p.hotkeyAsker.setOwnerWindow(&p.form);
     p.hotkeyAsker.setConflictCheck(
         [&p](const std::string& text, const std::string& ownText) { return p.conflicts.notice(text, ownText); });
 }

@@ -1,6 +1,5 @@
 #include "hotkeys/HotkeyAsker.h"
 
-#include "controls/SkinnedWindow.h"
 #include "hotkeys/formSelectHotkey.h"
 
 #include <QEventLoop>
@@ -28,8 +27,6 @@ void HotkeyAsker::showDialog()
         return;
     }
     m_dialog = new formSelectHotkey(m_screen, m_pacer, m_hints);
-    if (m_owner)
-        SkinnedWindow::setOwner(*m_dialog, *m_owner);
     connect(m_dialog, &formSelectHotkey::closed, this, &HotkeyAsker::dialogClosed);
     m_dialog->load();
 }

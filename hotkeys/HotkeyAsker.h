@@ -31,8 +31,6 @@ public:
     // Waits in a nested event loop, so everything else keeps running.
     QString AskHotkey(const QString& text) override;
 
-    // The window the dialog belongs to: it opens as that window's transient.
-    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
     // Tells the dialog about hotkeys in use elsewhere: the notice for a text
     // chosen in place of the asking box's text.
     using ConflictCheck = std::function<std::string(const std::string& text, const std::string& ownText)>;
@@ -51,7 +49,6 @@ private:
     const ScreenSize& m_screen;
     Pacer& m_pacer;
     WindowHints& m_hints;
-    QPointer<QWidget> m_owner;
     ConflictCheck m_conflictCheck;
     QPointer<formSelectHotkey> m_dialog;
     std::optional<QString> m_nextAnswer;

@@ -172,13 +172,13 @@ TEST_F(AppListEditorTest, FailedSaveKeepsTheChangeButReportsNoSuccess)
 TEST_F(AppListEditorTest, AddNewNeverListsAnEmptyTitle)
 {
     addNew("/usr/bin/gimp", "Win + G");
-    EXPECT_EQ(view.status, "Gimp is added to the list, changes will take affect the next time you start.");
+    EXPECT_EQ(view.status.text, "Gimp is added to the list, changes will take affect the next time you start.");
     addNew("/usr/bin/vlc", "Win + V");
     addNew("/opt/.exe", "Win + E");
-    ASSERT_EQ(view.apps.size(), 3u);
-    EXPECT_EQ(view.apps[0], (std::array<std::string, 3> { "Gimp", "/usr/bin/gimp", "Win + G" }));
-    EXPECT_EQ(view.apps[1][0], "Vlc");
-    EXPECT_EQ(view.apps[2][0], ".exe");
+    ASSERT_EQ(view.apps().size(), 3u);
+    EXPECT_EQ(view.apps()[0], (std::array<std::string, 3> { "Gimp", "/usr/bin/gimp", "Win + G" }));
+    EXPECT_EQ(view.apps()[1][0], "Vlc");
+    EXPECT_EQ(view.apps()[2][0], ".exe");
     expectInStep({ "Win + G", "Win + V", "Win + E" });
 }
 

@@ -54,28 +54,28 @@ INSTANTIATE_TEST_SUITE_P(Paths, StorablePathTest,
 
 TEST(StorablePathAddNewTest, ARefusedPickChangesNothing)
 {
-    FakeAppListView view;
+    AppListPage view;
     TextHotkeyTable hotkeys;
     ScriptedHotkeyPrompt prompt;
     FakeFileChooser dialog;
     FakeMessageBox messages;
     StorableFileChooser files(dialog, messages);
     int saves = 0;
-    AppListEditor editor(view, hotkeys, prompt, files, [&saves] { return ++saves > 0; });
+    AppListEditor editor(view.list, view.status, view.beep(), hotkeys, prompt, files, [&saves] { return ++saves > 0; });
 
     dialog.answer("/tmp/a\nb/Notepad.exe");
     prompt.answers.push_back("Win + N");
     editor.cmdAppAddNew_Click();
     EXPECT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(view.apps.empty());
+    EXPECT_TRUE(view.apps().empty());
     EXPECT_TRUE(hotkeys.entries.empty());
     EXPECT_TRUE(prompt.presets.empty()); // the hotkey dialog never opened
     EXPECT_EQ(saves, 0);
 
     // Found paths of that kind are passed over too.
     EXPECT_EQ(editor.addFoundPrograms({ "/tmp/a\nb/Notepad.exe", "/w/Notepad.exe" }), 1);
-    ASSERT_EQ(view.apps.size(), 1u);
-    EXPECT_EQ(view.apps[0][1], "/w/Notepad.exe");
+    ASSERT_EQ(view.apps().size(), 1u);
+    EXPECT_EQ(view.apps()[0][1], "/w/Notepad.exe");
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "platform/fake/FakeSingleInstance.h"
 #include "settings/IniStore.h"
 #include "settings/SettingsFile.h"
-#include "tests/settings/FakeSettingsPages.h"
+#include "tests/settings/PageModelsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,11 @@ TEST(SettingsPhase, LeftoversGoOnlyWithTheClaim)
         SettingsFile file(directory, store, messageBox);
         EventLog log;
         RecordingHotkeys hotkeys(log);
-        FakePages pages(log);
+        LoggedPageModels pages(log);
         FakeCDDriveFinder cdDrive;
         FakeAutostart autostart;
         SettingsPhase phase(file, hotkeys, cdDrive, autostart, instance);
-        phase.LoadSettings(pages);
+        phase.LoadSettings(pages.all);
         EXPECT_EQ(files.leftoverCleanups(), lockUsable ? 1 : 0);
         EXPECT_TRUE(hotkeys.enabled) << "the settings load all the same";
     }

@@ -20,7 +20,7 @@ class KeySourceNoticeTest : public QObject
 
     static void tell(FormMainRig& rig, KeySourceKind kind, bool firstRun)
     {
-        KeySourceNotice([&rig](const std::string& text) { rig.form.setStatus(text); }, rig.tray, rig.messageBox)
+        KeySourceNotice([&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox)
             .tell(kind, firstRun);
     }
 
@@ -44,8 +44,8 @@ private slots:
     {
         QFETCH(KeySourceKind, kind);
         FormMainRig rig;
-        rig.form.Form_Load(); // a first run
-        rig.form.setStatus("before");
+        rig.startup.Form_Load(); // a first run
+        rig.models.status.setStatus("before");
         tell(rig, kind, true);
         QCOMPARE(rig.form.statusText(), QStringLiteral("before"));
         QCOMPARE(rig.tray.note(), std::string());
@@ -71,8 +71,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, problem);
         FormMainRig rig;
-        QCOMPARE(rig.form.Form_Load(), FormMain::LoadResult::Running); // a first run: the window opens
-        tell(rig, kind, rig.form.firstRun());
+        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::Running); // a first run: the window opens
+        tell(rig, kind, rig.startup.firstRun());
 
         QCOMPARE(rig.form.statusText(), status);
         QVERIFY(statusLineShows(rig.form, status));
@@ -89,8 +89,8 @@ private slots:
     void laterStartsTellOnTheStatusLineAndTooltipOnly()
     {
         FormMainRig rig;
-        QCOMPARE(rig.loadExisting(), FormMain::LoadResult::Running); // hidden: the controls are not built
-        tell(rig, KeySourceKind::XWaylandOnly, rig.form.firstRun());
+        QCOMPARE(rig.loadExisting(), Startup::LoadResult::Running); // hidden: the controls are not built
+        tell(rig, KeySourceKind::XWaylandOnly, rig.startup.firstRun());
         QVERIFY(rig.messageBox.shown().empty());
         QCOMPARE(QString::fromStdString(rig.tray.note()), rig.form.statusText());
         // The line waits for the window: it shows when the window is first shown.
@@ -128,8 +128,8 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(QStringList, message);
         FormMainRig rig;
-        rig.form.Form_Load(); // a first run
-        KeySourceNotice notice([&rig](const std::string& text) { rig.form.setStatus(text); }, rig.tray, rig.messageBox);
+        rig.startup.Form_Load(); // a first run
+        KeySourceNotice notice([&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
         notice.tell(KeySourceKind::Portal, true);
         QVERIFY(rig.messageBox.shown().empty());
         notice.tellBinding(report, true);

@@ -92,7 +92,7 @@ private slots:
             WarningPictures { [](int index) { return Pictures::powerAction(index, 1); },
                 [](int digit) { return Pictures::digit(digit, 1); } },
             hints);
-        warning.showAction(1, QStringLiteral("Reboot"));
+        warning.showAction(PowerAction::Reboot);
         formVolumeControl volume(QRect(0, 0, 1280, 1024), Qt::green, hints);
 
         QCOMPARE(of(&dialog)->text(QAccessible::Name), QStringLiteral("Select Hot Key"));

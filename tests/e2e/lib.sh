@@ -105,7 +105,9 @@ start_accessibility() {
   require_tools dbus-daemon
   { [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; } ||
     fail "missing at-spi2-core or python3-pyatspi (scripts/install-deps.sh installs them)"
-  dbus-daemon --session --nofork --print-address=3 3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
+  # On a socket in the work directory, so that it counts as the test's own bus.
+  dbus-daemon --session --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
+    3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
   e2e_pids+=($!)
   until_true 10 test -s "$e2e_work/session_bus" || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_work/session_bus")

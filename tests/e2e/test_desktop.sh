@@ -88,7 +88,7 @@ for button in Set Cancel; do
   d=$(dialog)
   dialog_full() { [ "$(window_geometry "$d" | cut -d' ' -f3-4)" = "312 226" ]; }
   until_true 15 dialog_full || fail "the dialog did not finish its zoom"
-  [[ $(xprop -id "$d" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the dialog asks for a taskbar entry"
+  [[ $(xprop -id "$d" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the dialog asks for a taskbar entry: $(xprop -id "$d" _NET_WM_STATE WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE)"
   read -r dx dy _ _ <<<"$(window_geometry "$d")"
   # Set at 473, 2760 twips and Cancel at 2633, 2760, both 1575 x 375.
   if [ "$button" = Set ]; then bx=$((dx + 84)); else bx=$((dx + 228)); fi

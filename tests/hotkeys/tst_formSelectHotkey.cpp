@@ -147,21 +147,6 @@ private slots:
         QCOMPARE(page.box->Text(), QStringLiteral("Ctrl + Alt + X"));
     }
 
-    void theDialogOpensAsItsOwnersTransient()
-    {
-        FakePacer pacer;
-        QWidget owner;
-        owner.show();
-        HotkeyAsker asker(m_screen, pacer, m_hints);
-        asker.setOwnerWindow(&owner);
-        asker.showDialog();
-        QVERIFY(asker.dialog()->windowHandle());
-        QCOMPARE(asker.dialog()->windowHandle()->transientParent(), owner.windowHandle());
-        // The window system's link only: the dialog keeps its own looks.
-        QCOMPARE(asker.dialog()->parentWidget(), nullptr);
-        close(*asker.dialog(), Close::Cancel);
-    }
-
     void aHotkeyInUseElsewhereIsToldUnderTheHotkey()
     {
         FakePacer pacer;
