@@ -71,9 +71,11 @@ sleep 0.5
 warning_open && fail "a warning window is showing"
 # A refusal is logged with the manager's own words and changes nothing.
 logind refuse org.freedesktop.login1.Manager Reboot b
+watch_status
 xdotool key ctrl+alt+x
 until_true 10 log_has "Reboot failed: org.freedesktop.DBus.Error.AccessDenied Access denied by the test" \
   || fail "the refusal was not logged"
+until_true 10 status_seen "Reboot failed: not allowed" || fail "the status line did not tell the refusal: $(cat "$status_file")"
 running "$program_pid" || fail "the program ended after a refusal"
 stop
 
