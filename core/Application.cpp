@@ -8,14 +8,12 @@
 #include "cd/AutoPlay.h"
 #include "cd/CDTray.h"
 #include "cd/MediaPlayerFinder.h"
-#include "cd/PlayerChoice.h"
 #include "cd/VideoCdPlayback.h"
-#include "controls/CommandButton.h"
-#include "controls/TextBox.h"
 #include "core/Dispatcher.h"
-#include "core/HiddenStartNotice.h"
 #include "core/FormMain.h"
+#include "core/HiddenStartNotice.h"
 #include "core/Logging.h"
+#include "core/PageCommands.h"
 #include "core/PageModels.h"
 #include "core/Pages.h"
 #include "core/Pictures.h"
@@ -55,12 +53,10 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSaver.h"
 #include "timer/ScheduledTimer.h"
-#include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
 #include "volume/VolumeDisplayController.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <optional>
@@ -112,7 +108,8 @@ struct Application::Parts
         } } };
     Startup startup { Startup::Services { instance, settingsPhase, messageBox, tray, models.all(), form } };
     SettingsSaver saver { settingsFile, models.all(), *autostart, messageBox };
-    KeySourceNotice keySourceNotice { [this](const std::string& text) { status.setStatus(text); }, tray, messageBox };
+    KeySourceNotice keySourceNotice { [this](const std::string& text) { status.setStatus(text); }, tray,
+        messageBox };
     bool running = false;
     std::optional<BindingReport> startupBinding;
     HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
@@ -148,11 +145,8 @@ struct Application::Parts
     ScheduledTimer scheduledTimer { ScheduledTimer::Services { models.timer, form, status, clock, warning,
         programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
 
-    // What only lives with the window's controls, made when they are built
-    std::unique_ptr<VolumeColourLists> volumeColours;
-    std::unique_ptr<PlayerChoice> playerChoice;
-
-    void wirePages();
+    // Once the window's controls are built, the pages connect them.
+    void connectPages();
 };
 
 Application::Application()
@@ -165,67 +159,32 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     QObject::connect(
         &p.models.cd, &CdModel::autoPlayChanged, [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
-    p.form.setPagesBuiltHandler([&p] { p.wirePages(); });
+    p.form.setPagesBuiltHandler([&p] { p.connectPages(); });
     // A binding answered during start-up (the first start's zoom serves
     // events) is told once the event loop runs.
     p.keys.source->setBindingListener([&p](const BindingReport& report) {
         if (!p.running)
             p.startupBinding = report;
         else
-            QTimer::singleShot(0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
+            QTimer::singleShot(
+                0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
     });
-    p.hotkeyAsker.setConflictCheck(
-        [&p](const std::string& text, const std::string& ownText) { return p.conflicts.notice(text, ownText); });
+    p.hotkeyAsker.setConflictCheck([&p](const std::string& text, const std::string& ownText) {
+        return p.conflicts.notice(text, ownText);
+    });
 }
 
-void Application::Parts::wirePages()
+void Application::Parts::connectPages()
 {
-    FormMain& f = form;
-    // Each hotkey box opens the selection dialog; its page's save button
-    // takes the focus meanwhile.
-    for (TextBox* box : f.shutdownPage().txtShutdown)
-        hotkeyBoxes.attach(*box, *f.shutdownPage().cmdShutdown);
-    for (TextBox* box : f.cdPage().txtCDDrive)
-        hotkeyBoxes.attach(*box, *f.cdPage().cmdSaveCDSettings);
-    for (int i = 0; i < 2; ++i)
-        hotkeyBoxes.attach(*f.volumePage().txtVolume[size_t(i)], *f.volumePage().cmdSaveVolumeSettings);
-
-    // The swatches and the player's icon show what the settings chose.
-    volumeColours
-        = std::make_unique<VolumeColourLists>(f.volumePage().comboColors, f.volumePage().lblVolumeColor);
-    for (int i = 0; i < 2; ++i)
-        volumeColours->comboColors_Click(i);
-    MiscPage& misc = f.miscPage();
-    playerChoice = std::make_unique<PlayerChoice>(
-        PlayerChoice::Controls { misc.optPlayVcd, *misc.txtPlayer, *misc.picPlayer, *misc.cmdSaveMisc },
-        fileChooser, mediaPlayers, programIcons);
-    for (int i = 0; i < 2; ++i)
-        if (misc.optPlayVcd[size_t(i)]->isChecked())
-            playerChoice->optPlayVcd_Click(i);
-
-    auto onClick = [](CommandButton* button, auto handler) {
-        QObject::connect(button, &CommandButton::Click, handler);
-    };
-    SettingsSaver& s = saver;
-    onClick(f.volumePage().cmdSaveVolumeSettings, [&s] { s.cmdSaveVolumeSettingsClick(); });
-    onClick(f.shutdownPage().cmdShutdown, [&s] { s.cmdShutdownClick(); });
-    onClick(f.cdPage().cmdSaveCDSettings, [&s] { s.cmdSaveCDSettingsClick(); });
-    onClick(f.startupPage().cmdStartupSave, [&s] { s.cmdStartupSaveClick(); });
-    onClick(misc.cmdSaveMisc, [&s] { s.cmdSaveMiscClick(); });
-    onClick(misc.cmdLoadDefaultSettings, [&s] { s.cmdLoadDefaultSettingsClick(); });
-
-    ScheduledTimer& timer = scheduledTimer;
-    onClick(f.timerPage().cmdTimer, [&timer] { timer.cmdTimer_Click(); });
-    QObject::connect(&f.timerPage().tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
-    QObject::connect(f.timerPage().txtTimerAppPath, &TextBox::FocusGained,
-        [&timer] { timer.txtTimerAppPath_FocusGained(); });
-
-    AppListEditor& apps = appList;
-    onClick(f.appsPage().cmdAppAddNew, [&apps] { apps.cmdAppAddNew_Click(); });
-    onClick(f.appsPage().cmdAppEdit, [&apps] { apps.cmdAppEdit_Click(); });
-    onClick(f.appsPage().cmdAppRemove, [&apps] { apps.cmdAppRemove_Click(); });
-    AppSearch& search = appSearch;
-    onClick(f.appsPage().cmdAppSearch, [&search] { search.cmdAppSearch_Click(); });
+    const PageCommands commands { saver, hotkeyBoxes, scheduledTimer, appList, appSearch, fileChooser,
+        mediaPlayers, programIcons };
+    form.volumePage().connectCommands(commands);
+    form.shutdownPage().connectCommands(commands);
+    form.appsPage().connectCommands(commands);
+    form.cdPage().connectCommands(commands);
+    form.timerPage().connectCommands(commands);
+    form.startupPage().connectCommands(commands);
+    form.miscPage().connectCommands(commands);
 }
 
 Application::~Application() = default;

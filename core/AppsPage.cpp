@@ -1,9 +1,12 @@
 #include "core/AppsPage.h"
 
+#include "apps/AppListEditor.h"
+#include "apps/AppSearch.h"
 #include "apps/ProgramIcon.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "settings/SettingsPages.h"
 
@@ -64,4 +67,14 @@ void AppsPage::bind(const SettingsPages& models, ProgramIcons& icons)
         if (n >= 0)
             model.selectApp(n);
     });
+}
+
+void AppsPage::connectCommands(const PageCommands& commands)
+{
+    AppListEditor& list = commands.appList;
+    QObject::connect(cmdAppAddNew, &CommandButton::Click, [&list] { list.cmdAppAddNew_Click(); });
+    QObject::connect(cmdAppEdit, &CommandButton::Click, [&list] { list.cmdAppEdit_Click(); });
+    QObject::connect(cmdAppRemove, &CommandButton::Click, [&list] { list.cmdAppRemove_Click(); });
+    AppSearch& search = commands.appSearch;
+    QObject::connect(cmdAppSearch, &CommandButton::Click, [&search] { search.cmdAppSearch_Click(); });
 }

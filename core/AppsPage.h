@@ -6,6 +6,7 @@ class CommandButton;
 class ProgramIcons;
 class QComboBox;
 class QLabel;
+struct PageCommands;
 struct SettingsPages;
 class TextBox;
 
@@ -18,6 +19,8 @@ public:
     // Shows the page's model now and after every change, and writes the
     // user's changes back to it.
     void bind(const SettingsPages& models, ProgramIcons& icons);
+    // Connects the page's controls to what they set off.
+    void connectCommands(const PageCommands& commands);
 
     QLabel* picAppIcon = nullptr;
     QComboBox* comboApp = nullptr;

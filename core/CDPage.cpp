@@ -3,9 +3,12 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
+#include "hotkeys/HotkeyBoxFlow.h"
 #include "settings/SettingsPages.h"
+#include "settings/SettingsSaver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,4 +52,12 @@ void CDPage::bind(const SettingsPages& models)
     });
     bindTexts(txtCDDrive, [&model](int i, const std::string& text) { model.setTxtCDDrive(i, text); });
     onTick(chkAutoPlay, [&model](int value) { model.setChkAutoPlay(value); });
+}
+
+void CDPage::connectCommands(const PageCommands& commands)
+{
+    for (TextBox* box : txtCDDrive)
+        commands.hotkeyBoxes.attach(*box, *cmdSaveCDSettings);
+    SettingsSaver& saver = commands.saver;
+    QObject::connect(cmdSaveCDSettings, &CommandButton::Click, [&saver] { saver.cmdSaveCDSettingsClick(); });
 }

@@ -7,6 +7,7 @@
 class CommandButton;
 class QCheckBox;
 class QLabel;
+struct PageCommands;
 struct SettingsPages;
 class TextBox;
 
@@ -19,6 +20,8 @@ public:
     // Shows the page's model now and after every change, and writes the
     // user's changes back to it.
     void bind(const SettingsPages& models);
+    // Connects the page's controls to what they set off.
+    void connectCommands(const PageCommands& commands);
 
     std::array<QLabel*, 2> imgCDDrive {}; // the drive, the no-drive cross over it
     QLabel* lblCDDrive = nullptr;

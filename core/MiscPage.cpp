@@ -1,10 +1,13 @@
 #include "core/MiscPage.h"
 
+#include "cd/PlayerChoice.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "settings/SettingsPages.h"
+#include "settings/SettingsSaver.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -34,4 +37,21 @@ void MiscPage::bind(const SettingsPages& models)
     });
     onEdit(txtPlayer, [&model](const std::string& text) { model.setTxtPlayer(text); });
     onChoose(optPlayVcd, [&model](int i) { model.selectOptPlayVcd(i); });
+}
+
+MiscPage::~MiscPage() = default;
+
+void MiscPage::connectCommands(const PageCommands& commands)
+{
+    // The player's icon shows what the settings chose.
+    m_playerChoice = std::make_unique<PlayerChoice>(
+        PlayerChoice::Controls { optPlayVcd, *txtPlayer, *picPlayer, *cmdSaveMisc }, commands.fileChooser,
+        commands.mediaPlayers, commands.programIcons);
+    for (int i = 0; i < 2; ++i)
+        if (optPlayVcd[size_t(i)]->isChecked())
+            m_playerChoice->optPlayVcd_Click(i);
+    SettingsSaver& saver = commands.saver;
+    QObject::connect(cmdSaveMisc, &CommandButton::Click, [&saver] { saver.cmdSaveMiscClick(); });
+    QObject::connect(
+        cmdLoadDefaultSettings, &CommandButton::Click, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
 }

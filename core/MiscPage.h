@@ -3,10 +3,13 @@
 #include "core/Page.h"
 
 #include <array>
+#include <memory>
 
 class CommandButton;
+class PlayerChoice;
 class QLabel;
 class QRadioButton;
+struct PageCommands;
 struct SettingsPages;
 class TextBox;
 
@@ -15,9 +18,12 @@ class MiscPage final : public Page
 {
 public:
     explicit MiscPage(QWidget* parent);
+    ~MiscPage() override;
     // Shows the page's model now and after every change, and writes the
     // user's changes back to it.
     void bind(const SettingsPages& models);
+    // Connects the page's controls to what they set off.
+    void connectCommands(const PageCommands& commands);
 
     QLabel* picPlayer = nullptr;
     std::array<QRadioButton*, 2> optPlayVcd {};
@@ -25,4 +31,7 @@ public:
     TextBox* txtPlayer = nullptr;
     CommandButton* cmdLoadDefaultSettings = nullptr;
     CommandButton* cmdSaveMisc = nullptr;
+
+private:
+    std::unique_ptr<PlayerChoice> m_playerChoice;
 };

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // The eight settings pages of the main window, frameMain(0) to
-// frameMain(7). Each page only builds and places its controls; the main
-// window gives them their behaviour.
+// frameMain(7). Each page builds and places its controls, binds them to its
+// page model and connects them to the commands they set off.
 class Page : public QWidget
 {
 public:

@@ -3,9 +3,12 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
+#include "hotkeys/HotkeyBoxFlow.h"
 #include "settings/SettingsPages.h"
+#include "settings/SettingsSaver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,4 +41,12 @@ void ShutdownPage::bind(const SettingsPages& models)
     });
     bindTexts(txtShutdown, [&model](int i, const std::string& text) { model.setTxtShutdown(i, text); });
     onTick(chkShutdownWarn, [&model](int value) { model.setChkShutdownWarn(value); });
+}
+
+void ShutdownPage::connectCommands(const PageCommands& commands)
+{
+    for (TextBox* box : txtShutdown)
+        commands.hotkeyBoxes.attach(*box, *cmdShutdown);
+    SettingsSaver& saver = commands.saver;
+    QObject::connect(cmdShutdown, &CommandButton::Click, [&saver] { saver.cmdShutdownClick(); });
 }

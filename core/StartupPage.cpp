@@ -3,9 +3,11 @@
 #include "controls/CommandButton.h"
 #include "controls/Shape.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
 #include "settings/SettingsPages.h"
+#include "settings/SettingsSaver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,4 +41,10 @@ void StartupPage::bind(const SettingsPages& models)
     });
     onTick(chkStartupAuto, [&model](int value) { model.setChkStartupAuto(value); });
     onChoose(optStartup, [&model](int i) { model.selectOptStartup(i); });
+}
+
+void StartupPage::connectCommands(const PageCommands& commands)
+{
+    SettingsSaver& saver = commands.saver;
+    QObject::connect(cmdStartupSave, &CommandButton::Click, [&saver] { saver.cmdStartupSaveClick(); });
 }

@@ -3,10 +3,12 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
 #include "core/Pictures.h"
 #include "settings/SettingsPages.h"
 #include "timer/ClockDisplays.h"
+#include "timer/ScheduledTimer.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -85,4 +87,13 @@ void TimerPage::bind(const SettingsPages& models)
     bindTexts(txtTimer, [&model](int i, const std::string& text) { model.setTxtTimer(i, text); });
     onChoose(optTimer, [&model](int i) { model.selectOptTimer(i); });
     onEdit(txtTimerAppPath, [&model](const std::string& text) { model.setTxtTimerAppPath(text); });
+}
+
+void TimerPage::connectCommands(const PageCommands& commands)
+{
+    ScheduledTimer& timer = commands.scheduledTimer;
+    QObject::connect(cmdTimer, &CommandButton::Click, [&timer] { timer.cmdTimer_Click(); });
+    QObject::connect(&tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
+    QObject::connect(
+        txtTimerAppPath, &TextBox::FocusGained, [&timer] { timer.txtTimerAppPath_FocusGained(); });
 }

@@ -12,6 +12,7 @@ class Clock;
 class CommandButton;
 class QLabel;
 class QRadioButton;
+struct PageCommands;
 struct SettingsPages;
 class TextBox;
 
@@ -24,6 +25,8 @@ public:
     // Shows the page's model now and after every change, and writes the
     // user's changes back to it.
     void bind(const SettingsPages& models);
+    // Connects the page's controls to what they set off.
+    void connectCommands(const PageCommands& commands);
 
     QWidget* frameTime = nullptr;
     std::array<QLabel*, 8> imgTime {}; // six digits, then the two colons

@@ -3,9 +3,13 @@
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
 #include "core/PageBinding.h"
+#include "core/PageCommands.h"
 #include "core/PageControls.h"
+#include "hotkeys/HotkeyBoxFlow.h"
 #include "settings/SettingsPages.h"
+#include "settings/SettingsSaver.h"
 #include "volume/ColourNames.h"
+#include "volume/VolumeColourLists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,4 +57,20 @@ void VolumePage::bind(const SettingsPages& models)
     for (int i = 0; i < 2; ++i)
         QObject::connect(comboColors[size_t(i)], &QComboBox::currentIndexChanged, this,
             [&model, i](int position) { model.setComboColors(i, position); });
+}
+
+VolumePage::~VolumePage() = default;
+
+void VolumePage::connectCommands(const PageCommands& commands)
+{
+    // The step is a number, not a hotkey: only the first two boxes ask.
+    for (int i = 0; i < 2; ++i)
+        commands.hotkeyBoxes.attach(*txtVolume[size_t(i)], *cmdSaveVolumeSettings);
+    // The swatches show what the settings chose.
+    m_colours = std::make_unique<VolumeColourLists>(comboColors, lblVolumeColor);
+    for (int i = 0; i < 2; ++i)
+        m_colours->comboColors_Click(i);
+    SettingsSaver& saver = commands.saver;
+    QObject::connect(
+        cmdSaveVolumeSettings, &CommandButton::Click, [&saver] { saver.cmdSaveVolumeSettingsClick(); });
 }

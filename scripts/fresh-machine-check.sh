@@ -13,6 +13,9 @@
 #     --keep        leave the root file system for a look (its path is printed)
 #     --ccache DIR  let the compiler cache DIR serve the builds: quicker, and
 #                   it holds compiler output only, no packages or settings
+#                   (for hits, this machine's ccache wants the same two
+#                   settings the check gives the fresh system's:
+#                   compiler_check = content, hash_dir = false)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 keep=0
@@ -132,8 +135,11 @@ for place in proc sys dev; do
   mount --make-rslave "$system/$place"
 done
 if [ -n "$ccache_dir" ]; then
-  mkdir -p "$system/root/.cache/ccache"
+  mkdir -p "$system/root/.cache/ccache" "$system/root/.config/ccache"
   mount --bind "$ccache_dir" "$system/root/.cache/ccache"
+  # The fresh system's compiler is a new file, and the clone sits in another
+  # folder: by default ccache counts both, so nothing built here would serve.
+  printf 'compiler_check = content\nhash_dir = false\n' >"$system/root/.config/ccache/ccache.conf"
 fi
 
 # As a new user would type them: a login shell's environment and nothing
