@@ -119,17 +119,34 @@ start_accessibility() {
 a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
 
 # watch_status: from now on each text the main window's status line shows
-# is a line of $status_file.
+# is a line of $status_file, and each time the main window starts or stops
+# showing a line of $shown_file. A text replaced at once by the next one,
+# in the same step of the program, is missed: AT-SPI announces that the
+# line changed, not to what.
 watch_status() {
-  status_file="$e2e_work/status.txt"
+  status_file="$e2e_work/status_line.log"
+  shown_file="$e2e_work/main_window_shown.log"
   : >"$status_file"
+  : >"$shown_file"
   # Started directly, not through the a11y function, so that $! is the
   # watcher itself and the cleanup ends it.
-  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
+  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" "$shown_file" 2>>"$e2e_work/a11y.log" &
   e2e_pids+=($!)
 }
 status_seen() { grep -qxF -- "$1" "$status_file"; }
 status_count() { grep -cxF -- "$1" "$status_file" || true; }
+# hidden_before_status TEXT: the main window last stopped showing before
+# the status line first showed TEXT.
+hidden_before_status() {
+  local line hidden
+  line=$(grep -nxF -- "$1" "$status_file" | head -n 1 | cut -d: -f1)
+  hidden=$(sed -n 's/^hidden //p' "$shown_file" | tail -n 1)
+  [ -n "$line" ] && [ -n "$hidden" ] && [ "$hidden" -lt "$line" ]
+}
+
+# window_title_is WINDOW TITLE: the title bar of the shown window named
+# WINDOW reads TITLE (AT-SPI has no title bar role: it is read as a text).
+window_title_is() { [ "$(a11y name "$1" text 2>/dev/null)" = "$2" ]; }
 
 # dump_accessible NAME WINDOW: the shown part of the window's accessibility
 # tree into $TALLOWICK_ARTIFACTS/NAME.txt (or the work directory).
@@ -196,6 +213,9 @@ main_window() { program_windows -ge 200 | head -n 1; }
 tray_icon() { program_windows -le 64 | head -n 1; }
 tray_icon_present() { [ -n "$(tray_icon)" ]; }
 tray_icon_absent() { ! tray_icon_present; }
+warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
+warning_open() { [ -n "$(warning_window)" ]; }
+warning_gone() { ! warning_open; }
 main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
 # Visible from the zoom's second step; fully open once it has its full width.
@@ -224,6 +244,14 @@ has_width() { [ -n "$1" ] && [ "$(window_geometry "$1" | cut -d' ' -f3)" = "$2" 
 
 # click_at X Y: a real left click at a screen position.
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# click_in_main_window WIN_X WIN_Y X Y: a click at X Y inside the main
+# window at WIN_X WIN_Y, the pointer coming from the status line as a hand
+# would: the button clicked last sees it go, and a skinned button takes a
+# click only when the pointer moved onto it, not a second one in place.
+click_in_main_window() {
+  xdotool mousemove --sync $(($1 + 300)) $(($2 + 320))
+  click_at $(($1 + $3)) $(($2 + $4))
+}
 
 # screenshot NAME: the whole screen into $TALLOWICK_ARTIFACTS/NAME.png (or
 # the work directory), path printed.

@@ -43,9 +43,6 @@ has_call() {
   logind calls >"$e2e_work/calls"
   grep -qxF -- "$1" "$e2e_work/calls"
 }
-warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
-warning_open() { [ -n "$(warning_window)" ]; }
-warning_gone() { ! warning_open; }
 # Fully open: the window has its full width of 5655 twips.
 warning_full() { has_width "$(warning_window)" 377; }
 
