@@ -5,6 +5,9 @@
 
 program=$(realpath "${1:?path to the tallowick program}")
 e2e_work=$(mktemp -d)
+# The test's own things live here; own_bus.py reads it to tell the test's
+# buses from the machine's.
+export TALLOWICK_E2E_WORK=$e2e_work
 e2e_pids=()
 e2e_name=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)
 
@@ -231,6 +234,21 @@ show_when_ready() {
     until_true 5 main_window_visible && return 0
   done
   return 1
+}
+
+# No window titled Tallowick is on the screen: unlike main_window_hidden,
+# true only once a closing zoom has ended (its last steps are narrower than
+# main_window looks for).
+main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
+
+# ready_and_hidden: waits until the program answers Win + Q, lets the
+# window open fully and hides it again with Win + Q: the program listens
+# and is back as after a hidden start.
+ready_and_hidden() {
+  show_when_ready || fail "the program never answered Win + Q"
+  until_true 15 main_window_open || fail "Win + Q did not open the main window"
+  xdotool key super+q
+  until_true 15 main_window_unmapped || fail "Win + Q did not hide the main window"
 }
 
 # window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
