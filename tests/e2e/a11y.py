@@ -6,10 +6,12 @@ start_accessibility in lib.sh set up:
   a11y.py name WINDOW ROLE            the name of the first shown object of
                                       ROLE (an AT-SPI role name such as
                                       "status bar"; a title bar is a "text")
-                                      in the shown window named
+                                      in the shown windows named
                                       WINDOW; fails when there is none
   a11y.py dump FILE WINDOW            the shown objects of that window, one a
                                       line: role, name, states, value
+  a11y.py alert WINDOW                the texts of the shown message window
+                                      (an "alert") named WINDOW, a line each
   a11y.py digits WINDOW               the digits the shown digit pictures of
                                       that window read, in order
   a11y.py press WINDOW NAME           runs the first action (a button's press)
@@ -50,14 +52,16 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def window(name):
-    app = program()
-    if app is None:
-        return None
-    for top in app:
+def windows(name):
+    """The shown windows named so: a message and the window it comes with
+    may share their name."""
+    for top in program() or []:
         if top is not None and top.name == name and showing(top):
-            return top
-    return None
+            yield top
+
+
+def window(name):
+    return next(windows(name), None)
 
 
 def shown_nodes(node, depth=0):
@@ -86,12 +90,20 @@ def describe(node):
 
 
 def name(window_name, role):
-    top = window(window_name)
-    if top is None:
-        return 1
-    for node, _ in shown_nodes(top):
-        if node.getRoleName() == role:
-            print(node.name)
+    for top in windows(window_name):
+        for node, _ in shown_nodes(top):
+            if node.getRoleName() == role:
+                print(node.name)
+                return 0
+    return 1
+
+
+def alert(window_name):
+    for top in windows(window_name):
+        if top.getRoleName() == "alert":
+            for node, _ in shown_nodes(top):
+                if node.getRoleName() == "label" and node.name:
+                    print(node.name)
             return 0
     return 1
 
@@ -225,6 +237,7 @@ def main(args):
         "ping": (0, lambda: 0 if pyatspi.Registry.getDesktop(0) is not None else 1),
         "name": (2, name),
         "dump": (2, dump),
+        "alert": (1, alert),
         "press": (2, press),
         "digits": (1, print_digits),
         "watch-status": (2, watch_status),

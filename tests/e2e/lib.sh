@@ -103,13 +103,16 @@ fresh_home() {
 # The accessibility bus of at-spi2-core, reached through a session bus of
 # the test's own: the program publishes its windows there as it does for a
 # screen reader, and tests/e2e/a11y.py reads them. Call after fresh_home.
+# Given a bus configuration file, the session bus runs with it instead of
+# the standard one.
 start_accessibility() {
-  local launcher=/usr/libexec/at-spi-bus-launcher
+  local launcher=/usr/libexec/at-spi-bus-launcher config=(--session)
+  [ -z "${1:-}" ] || config=(--config-file="$1")
   require_tools dbus-daemon
   { [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; } ||
     fail "missing at-spi2-core or python3-pyatspi (scripts/install-deps.sh installs them)"
   # On a socket in the work directory, so that it counts as the test's own bus.
-  dbus-daemon --session --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
+  dbus-daemon "${config[@]}" --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
     3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
   e2e_pids+=($!)
   until_true 10 test -s "$e2e_work/session_bus" || fail "the session bus did not start"
@@ -305,3 +308,41 @@ for step in sys.argv[1:]:
 keyboard.close()
 PY
 }
+
+# start_with_fake_keyboard LOGNAME: starts the program of a Wayland session
+# under umockdev, with the fake keyboard that fake_keyboard.py wrote into the
+# work directory as its only input device; its pid is in $program_pid.
+# Refuses to go on unless the program runs inside umockdev and reads the
+# fake keyboard and no real one.
+start_with_fake_keyboard() {
+  local log="$e2e_work/$1.log" fake_device
+  require_tools umockdev-run
+  # Inside the sandbox: the program sees only the fake keyboard's /sys; it
+  # says where it runs before it starts.
+  cat >"$e2e_work/sandboxed.sh" <<'SANDBOXED'
+#!/bin/sh
+[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
+[ "$(ls /sys/class/input | tr '\n' ' ')" = "event7 input7 " ] || { echo "other input devices: $(ls /sys/class/input)" >&2; exit 3; }
+echo "$UMOCKDEV_DIR" >"$1.dir"
+echo $$ >"$1.pid"
+shift
+exec "$@"
+SANDBOXED
+  rm -f "$e2e_work/sandbox.pid" "$e2e_work/sandbox.dir"
+  XDG_SESSION_TYPE=wayland umockdev-run -d "$e2e_work/keyboard.umockdev" \
+    -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script" \
+    -- sh "$e2e_work/sandboxed.sh" "$e2e_work/sandbox" "$program" >"$log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 10 test -s "$e2e_work/sandbox.pid" || fail "the program did not start inside umockdev"
+  program_pid=$(cat "$e2e_work/sandbox.pid")
+  e2e_pids+=("$program_pid")
+  # The fake device is a terminal of umockdev's; a real keyboard would be a
+  # /dev/input file among the program's open files.
+  fake_device=$(readlink "$(cat "$e2e_work/sandbox.dir")/dev/input/event7")
+  until_true 10 reads_file "$program_pid" "$fake_device" || fail "the program does not read the fake keyboard $fake_device"
+  if open_files "$program_pid" | grep -q '^/dev/input/'; then
+    fail "the program reads a real input device: $(open_files "$program_pid" | grep '^/dev/input/')"
+  fi
+}
+open_files() { local fd; for fd in /proc/"$1"/fd/*; do readlink "$fd" 2>/dev/null || true; done; }
+reads_file() { open_files "$1" | grep -qxF -- "$2"; }

@@ -47,34 +47,7 @@ pactl set-sink-volume @DEFAULT_SINK@ 0%
 } | python3 "$e2e_dir/fake_keyboard.py" "$e2e_work"
 expected_level=$(((2 + 3) * 5))
 
-# Inside the sandbox: the program sees only the fake keyboard's /sys and
-# reads the fake device; it says where it runs before it starts.
-cat >"$e2e_work/sandboxed.sh" <<'SANDBOXED'
-#!/bin/sh
-[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
-[ "$(ls /sys/class/input | tr '\n' ' ')" = "event7 input7 " ] || { echo "other input devices: $(ls /sys/class/input)" >&2; exit 3; }
-echo "$UMOCKDEV_DIR" >"$1.dir"
-echo $$ >"$1.pid"
-shift
-exec "$@"
-SANDBOXED
-XDG_SESSION_TYPE=wayland umockdev-run -d "$e2e_work/keyboard.umockdev" \
-  -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script" \
-  -- sh "$e2e_work/sandboxed.sh" "$e2e_work/sandbox" "$program" >"$e2e_work/program.log" 2>&1 &
-e2e_pids+=($!)
-until_true 10 test -s "$e2e_work/sandbox.pid" || fail "the program did not start inside umockdev"
-program_pid=$(cat "$e2e_work/sandbox.pid")
-e2e_pids+=("$program_pid")
-
-# The fake device is a terminal of umockdev's; a real keyboard would be a
-# /dev/input file among the program's open files.
-fake_device=$(readlink "$(cat "$e2e_work/sandbox.dir")/dev/input/event7")
-open_files() { for fd in /proc/"$program_pid"/fd/*; do readlink "$fd" 2>/dev/null || true; done; }
-reads_fake_keyboard() { open_files | grep -qx "$fake_device"; }
-until_true 10 reads_fake_keyboard || fail "the program does not read the fake keyboard $fake_device"
-if open_files | grep -q '^/dev/input/'; then
-  fail "the program reads a real input device: $(open_files | grep '^/dev/input/')"
-fi
+start_with_fake_keyboard program
 until_true 10 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready before the keys come"
 
 launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
