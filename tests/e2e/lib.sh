@@ -119,14 +119,20 @@ start_accessibility() {
 a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
 
 # watch_status: from now on each text the main window's status line shows
-# is a line of $status_file.
+# is a line of $status_file. Called again (for a program started anew), it
+# ends the watcher before and starts the file afresh.
 watch_status() {
   status_file="$e2e_work/status.txt"
+  if [ -n "${status_watcher_pid:-}" ]; then
+    kill "$status_watcher_pid" 2>/dev/null || true
+    wait "$status_watcher_pid" 2>/dev/null || true
+  fi
   : >"$status_file"
   # Started directly, not through the a11y function, so that $! is the
   # watcher itself and the cleanup ends it.
   /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
-  e2e_pids+=($!)
+  status_watcher_pid=$!
+  e2e_pids+=("$status_watcher_pid")
 }
 status_seen() { grep -qxF -- "$1" "$status_file"; }
 status_count() { grep -cxF -- "$1" "$status_file" || true; }
@@ -156,7 +162,27 @@ PA
   until_true 15 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 }
 
+# The default sink's volume in percent (of its first channel).
+sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
+sink_at() { [ "$(sink_percent)" = "$1" ]; }
+
 settings_file() { echo "$XDG_CONFIG_HOME/tallowick/Tallowick.ini"; }
+
+# settings_with_stand_in: a first start on X11 writes the default settings
+# (the volume hotkeys step by 5); then one application goes into them, on
+# Ctrl + Alt + N: a stand-in that adds a line to $launches at each start.
+settings_with_stand_in() {
+  launches="$e2e_work/launches"
+  printf '#!/bin/sh\necho started >>"%s"\n' "$launches" >"$e2e_work/app.sh"
+  chmod +x "$e2e_work/app.sh"
+  start_program first
+  until_true 30 main_window_open || fail "the main window did not open on the first run"
+  kill "$program_pid"
+  wait_exit "$program_pid" 10
+  printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+}
+launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
+launches_are() { [ "$(launch_count)" = "$1" ]; }
 
 # start_program LOGNAME [ARGS...]: starts the program in the background;
 # its pid is in $program_pid.
@@ -166,6 +192,33 @@ start_program() {
   "$program" "$@" >"$log" 2>&1 &
   program_pid=$!
   e2e_pids+=("$program_pid")
+}
+
+# start_wayland_program LOGNAME INPUTS [UMOCKDEV-RUN OPTIONS...]: the program
+# in a Wayland session under umockdev-run, which shows it only the devices
+# its options describe. INPUTS is what /sys/class/input must then hold, as
+# the names joined by spaces ("" for nothing); otherwise the program is not
+# started. Its pid is in $program_pid, the directory of umockdev's /dev and
+# /sys in $umockdev_dir.
+start_wayland_program() {
+  local log="$e2e_work/$1.log" inputs=$2 sandbox="$e2e_work/sandbox-$1"
+  shift 2
+  cat >"$sandbox.sh" <<'SANDBOXED'
+#!/bin/sh
+[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
+seen=$(ls /sys/class/input 2>/dev/null | tr '\n' ' ' | sed 's/ $//')
+[ "$seen" = "$2" ] || { echo "other input devices: $seen" >&2; exit 3; }
+echo "$UMOCKDEV_DIR" >"$1.dir"
+echo $$ >"$1.pid"
+shift 2
+exec "$@"
+SANDBOXED
+  XDG_SESSION_TYPE=wayland umockdev-run "$@" -- sh "$sandbox.sh" "$sandbox" "$inputs" "$program" >"$log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 30 test -s "$sandbox.pid" || fail "the program did not start inside umockdev"
+  program_pid=$(cat "$sandbox.pid")
+  e2e_pids+=("$program_pid")
+  umockdev_dir=$(cat "$sandbox.dir")
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
@@ -234,28 +287,5 @@ screenshot() {
   echo "$dir/$1.png"
 }
 
-# xtest_chords STEP...: key combinations through XTEST, as keysyms joined by
-# '+' (Super_R+q: pressed in order, released in reverse order), or a number:
-# seconds to wait before the next step. One connection for all steps, so the
-# waits between them are exact; xdotool also presses the left modifier when
-# asked for a right one.
-xtest_chords() {
-  PYTHONPATH="$e2e_dir" python3 - "$@" <<'PY'
-import sys, time
-from xtest_keys import Keyboard
-keyboard = Keyboard()
-for step in sys.argv[1:]:
-    if step.replace(".", "", 1).isdigit():
-        time.sleep(float(step))
-        continue
-    codes = [keyboard.code(name) for name in step.split("+")]
-    if 0 in codes:
-        sys.exit("cannot send " + step)
-    for code in codes:
-        keyboard.key(code, True, flush=False)
-    for code in reversed(codes):
-        keyboard.key(code, False, flush=False)
-    keyboard.flush()
-keyboard.close()
-PY
-}
+# xtest_chords STEP...: key combinations through XTEST (see xtest_keys.py).
+xtest_chords() { python3 "$e2e_dir/xtest_keys.py" "$@"; }
