@@ -128,16 +128,22 @@ a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
 # is a line of $status_file, and each time the main window starts or stops
 # showing a line of $shown_file. A text replaced at once by the next one,
 # in the same step of the program, is missed: AT-SPI announces that the
-# line changed, not to what.
+# line changed, not to what. Called again (for a program started anew), it
+# ends the watcher before and starts the files afresh.
 watch_status() {
   status_file="$e2e_work/status_line.log"
   shown_file="$e2e_work/main_window_shown.log"
+  if [ -n "${status_watcher_pid:-}" ]; then
+    kill "$status_watcher_pid" 2>/dev/null || true
+    wait "$status_watcher_pid" 2>/dev/null || true
+  fi
   : >"$status_file"
   : >"$shown_file"
   # Started directly, not through the a11y function, so that $! is the
   # watcher itself and the cleanup ends it.
   /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" "$shown_file" 2>>"$e2e_work/a11y.log" &
-  e2e_pids+=($!)
+  status_watcher_pid=$!
+  e2e_pids+=("$status_watcher_pid")
 }
 status_seen() { grep -qxF -- "$1" "$status_file"; }
 status_count() { grep -cxF -- "$1" "$status_file" || true; }
@@ -179,7 +185,27 @@ PA
   until_true 15 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 }
 
+# The default sink's volume in percent (of its first channel).
+sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
+sink_at() { [ "$(sink_percent)" = "$1" ]; }
+
 settings_file() { echo "$XDG_CONFIG_HOME/tallowick/Tallowick.ini"; }
+
+# settings_with_stand_in: a first start on X11 writes the default settings
+# (the volume hotkeys step by 5); then one application goes into them, on
+# Ctrl + Alt + N: a stand-in that adds a line to $launches at each start.
+settings_with_stand_in() {
+  launches="$e2e_work/launches"
+  printf '#!/bin/sh\necho started >>"%s"\n' "$launches" >"$e2e_work/app.sh"
+  chmod +x "$e2e_work/app.sh"
+  start_program first
+  until_true 30 main_window_open || fail "the main window did not open on the first run"
+  kill "$program_pid"
+  wait_exit "$program_pid" 10
+  printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+}
+launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
+launches_are() { [ "$(launch_count)" = "$1" ]; }
 
 # start_program LOGNAME [ARGS...]: starts the program in the background;
 # its pid is in $program_pid.
@@ -189,6 +215,33 @@ start_program() {
   "$program" "$@" >"$log" 2>&1 &
   program_pid=$!
   e2e_pids+=("$program_pid")
+}
+
+# start_wayland_program LOGNAME INPUTS [UMOCKDEV-RUN OPTIONS...]: the program
+# in a Wayland session under umockdev-run, which shows it only the devices
+# its options describe. INPUTS is what /sys/class/input must then hold, as
+# the names joined by spaces ("" for nothing); otherwise the program is not
+# started. Its pid is in $program_pid, the directory of umockdev's /dev and
+# /sys in $umockdev_dir.
+start_wayland_program() {
+  local log="$e2e_work/$1.log" inputs=$2 sandbox="$e2e_work/sandbox-$1"
+  shift 2
+  cat >"$sandbox.sh" <<'SANDBOXED'
+#!/bin/sh
+[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
+seen=$(ls /sys/class/input 2>/dev/null | tr '\n' ' ' | sed 's/ $//')
+[ "$seen" = "$2" ] || { echo "other input devices: $seen" >&2; exit 3; }
+echo "$UMOCKDEV_DIR" >"$1.dir"
+echo $$ >"$1.pid"
+shift 2
+exec "$@"
+SANDBOXED
+  XDG_SESSION_TYPE=wayland umockdev-run "$@" -- sh "$sandbox.sh" "$sandbox" "$inputs" "$program" >"$log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 30 test -s "$sandbox.pid" || fail "the program did not start inside umockdev"
+  program_pid=$(cat "$sandbox.pid")
+  e2e_pids+=("$program_pid")
+  umockdev_dir=$(cat "$sandbox.dir")
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
@@ -283,62 +336,20 @@ screenshot() {
   echo "$dir/$1.png"
 }
 
-# xtest_chords STEP...: key combinations through XTEST, as keysyms joined by
-# '+' (Super_R+q: pressed in order, released in reverse order), or a number:
-# seconds to wait before the next step. One connection for all steps, so the
-# waits between them are exact; xdotool also presses the left modifier when
-# asked for a right one.
-xtest_chords() {
-  PYTHONPATH="$e2e_dir" python3 - "$@" <<'PY'
-import sys, time
-from xtest_keys import Keyboard
-keyboard = Keyboard()
-for step in sys.argv[1:]:
-    if step.replace(".", "", 1).isdigit():
-        time.sleep(float(step))
-        continue
-    codes = [keyboard.code(name) for name in step.split("+")]
-    if 0 in codes:
-        sys.exit("cannot send " + step)
-    for code in codes:
-        keyboard.key(code, True, flush=False)
-    for code in reversed(codes):
-        keyboard.key(code, False, flush=False)
-    keyboard.flush()
-keyboard.close()
-PY
-}
+# xtest_chords STEP...: key combinations through XTEST (see xtest_keys.py).
+xtest_chords() { python3 "$e2e_dir/xtest_keys.py" "$@"; }
 
-# start_with_fake_keyboard LOGNAME: starts the program of a Wayland session
-# under umockdev, with the fake keyboard that fake_keyboard.py wrote into the
-# work directory as its only input device; its pid is in $program_pid.
-# Refuses to go on unless the program runs inside umockdev and reads the
-# fake keyboard and no real one.
+# start_with_fake_keyboard LOGNAME: the program of a Wayland session with the
+# fake keyboard that fake_keyboard.py wrote into the work directory as its
+# only input device. Refuses to go on unless the program reads the fake
+# keyboard and no real one.
 start_with_fake_keyboard() {
-  local log="$e2e_work/$1.log" fake_device
-  require_tools umockdev-run
-  # Inside the sandbox: the program sees only the fake keyboard's /sys; it
-  # says where it runs before it starts.
-  cat >"$e2e_work/sandboxed.sh" <<'SANDBOXED'
-#!/bin/sh
-[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
-[ "$(ls /sys/class/input | tr '\n' ' ')" = "event7 input7 " ] || { echo "other input devices: $(ls /sys/class/input)" >&2; exit 3; }
-echo "$UMOCKDEV_DIR" >"$1.dir"
-echo $$ >"$1.pid"
-shift
-exec "$@"
-SANDBOXED
-  rm -f "$e2e_work/sandbox.pid" "$e2e_work/sandbox.dir"
-  XDG_SESSION_TYPE=wayland umockdev-run -d "$e2e_work/keyboard.umockdev" \
-    -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script" \
-    -- sh "$e2e_work/sandboxed.sh" "$e2e_work/sandbox" "$program" >"$log" 2>&1 &
-  e2e_pids+=($!)
-  until_true 10 test -s "$e2e_work/sandbox.pid" || fail "the program did not start inside umockdev"
-  program_pid=$(cat "$e2e_work/sandbox.pid")
-  e2e_pids+=("$program_pid")
+  local fake_device
+  start_wayland_program "$1" "event7 input7" -d "$e2e_work/keyboard.umockdev" \
+    -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script"
   # The fake device is a terminal of umockdev's; a real keyboard would be a
   # /dev/input file among the program's open files.
-  fake_device=$(readlink "$(cat "$e2e_work/sandbox.dir")/dev/input/event7")
+  fake_device=$(readlink "$umockdev_dir/dev/input/event7")
   until_true 10 reads_file "$program_pid" "$fake_device" || fail "the program does not read the fake keyboard $fake_device"
   if open_files "$program_pid" | grep -q '^/dev/input/'; then
     fail "the program reads a real input device: $(open_files "$program_pid" | grep '^/dev/input/')"

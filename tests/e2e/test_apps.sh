@@ -138,3 +138,4 @@ grep -qxF "3=Msdev,$tree/tools/MSDEV.EXE,Ctrl + Alt + L," "$settings" || fail "n
 grep -qx "4=" "$settings" || fail "no end marker after the search: $(cat "$settings")"
 ! grep -qE "Winword|Psp" "$settings" || fail "a path the file cannot keep was added: $(cat "$settings")"
 running "$program_pid" || fail "the program ended"
+echo "PASS: Add New, Edit and Remove through the real dialogs, the new hotkeys start their programs, the search adds what the settings file can keep while Win + Q is served"

@@ -11,23 +11,10 @@ source "$(dirname "$0")/lib.sh"
 require_tools umockdev-run python3 xdotool pactl pulseaudio
 
 start_display
+start_tray_host
 fresh_home
 start_sound_server
-export QT_LOGGING_RULES="${QT_LOGGING_RULES:-tallowick.core.debug=true}"
-
-# An X11 start writes the default settings (Win + 2 steps by 5); then an
-# application on Ctrl + Alt + N goes into them.
-launches="$e2e_work/launches"
-cat >"$e2e_work/app.sh" <<STAND_IN
-#!/bin/sh
-echo started >>"$launches"
-STAND_IN
-chmod +x "$e2e_work/app.sh"
-start_program first
-until_true 15 main_window_open || fail "the main window did not open on the first run"
-kill "$program_pid"
-wait_exit "$program_pid" 10
-printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+settings_with_stand_in
 pactl set-sink-volume @DEFAULT_SINK@ 0%
 
 # Seconds from the start of umockdev-run. Win + 2 is held for 1 s and
@@ -48,12 +35,8 @@ pactl set-sink-volume @DEFAULT_SINK@ 0%
 expected_level=$(((2 + 3) * 5))
 
 start_with_fake_keyboard program
-until_true 10 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready before the keys come"
-
-launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
-launches_are() { [ "$(launch_count)" = "$1" ]; }
-sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
-sink_at() { [ "$(sink_percent)" = "$1" ]; }
+# Its tray icon shows once it has its hotkeys and serves events.
+until_true 30 tray_icon_present || fail "the program showed no tray icon: it did not get ready"
 
 until_true 15 launches_are 1 || fail "Ctrl + Alt + N started $(launch_count) programs, not 1"
 until_true 15 sink_at "$expected_level" || fail "Win + 2 held for 1 s left the volume at $(sink_percent)%, not $expected_level%"
