@@ -34,6 +34,31 @@ printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$work/app.sh" >>"$XDG_CONFIG_HO
 wakeups() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'; }
 wait_ready() { until_true 60 grep -qs "ready\$" "$1" || { echo "Tallowick did not get ready: $1" >&2; exit 1; }; }
 launches() { [ -f "$work/launches" ] && wc -l <"$work/launches" || echo 0; }
+all_started() { [ "$(launches)" -ge "$presses" ]; }
+per_press() { awk -v a="$1" -v b="$2" -v n="$presses" 'BEGIN { printf "%.3f", (b - a) / n }'; }
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a - b }'; }
+
+# measure PID LOG [PRESS COMMAND...]: once Tallowick is ready, its CPU ms and
+# wake-ups over $idle_seconds of quiet, then its CPU ms per press until it
+# has started $presses programs (the command sends the presses; without one
+# they come by themselves). Sets idle_cpu, idle_wakeups, press_cpu and
+# started.
+measure() {
+  local pid=$1 cpu0 cpu1 wake0 wake1
+  wait_ready "$2"
+  shift 2
+  sleep 2
+  cpu0=$(cpu_ms "$pid"); wake0=$(wakeups "$pid")
+  sleep "$idle_seconds"
+  cpu1=$(cpu_ms "$pid"); wake1=$(wakeups "$pid")
+  (($# == 0)) || "$@"
+  until_true 60 all_started || true
+  sleep 1
+  idle_cpu=$(minus "$cpu1" "$cpu0")
+  idle_wakeups=$((wake1 - wake0))
+  press_cpu=$(per_press "$cpu1" "$(cpu_ms "$pid")")
+  started=$(launches)
+}
 
 # Kernel keyboard: quiet for 8 + idle seconds, then the presses.
 start=$((8 + idle_seconds))
@@ -57,15 +82,8 @@ pids+=($!)
 until_true 10 test -s "$work/pid" || { echo "umockdev-run did not start Tallowick" >&2; exit 1; }
 pid=$(cat "$work/pid")
 pids+=("$pid")
-wait_ready "$work/evdev.log"
-sleep 2
-cpu0=$(cpu_ms "$pid"); wake0=$(wakeups "$pid")
-sleep "$idle_seconds"
-cpu1=$(cpu_ms "$pid"); wake1=$(wakeups "$pid")
-until_true 60 test "$(launches)" -ge "$presses" || true
-sleep 1
-cpu2=$(cpu_ms "$pid")
-evdev_launches=$(launches)
+measure "$pid" "$work/evdev.log"
+evdev=("$idle_cpu" "$idle_wakeups" "$press_cpu" "$started")
 kill "$pid"
 rm -f "$work/launches"
 
@@ -73,38 +91,13 @@ rm -f "$work/launches"
 "$build/tallowick" >"$work/xrecord.log" 2>&1 &
 xpid=$!
 pids+=("$xpid")
-wait_ready "$work/xrecord.log"
-sleep 2
-xcpu0=$(cpu_ms "$xpid"); xwake0=$(wakeups "$xpid")
-sleep "$idle_seconds"
-xcpu1=$(cpu_ms "$xpid"); xwake1=$(wakeups "$xpid")
 steps=()
 for _ in $(seq "$presses"); do steps+=(Control_L+Alt_L+n "$gap"); done
-PYTHONPATH="$root/tests/e2e" python3 - "${steps[@]}" <<'PY'
-import sys, time
-from xtest_keys import Keyboard
-keyboard = Keyboard()
-for step in sys.argv[1:]:
-    if step.replace(".", "", 1).isdigit():
-        time.sleep(float(step))
-        continue
-    codes = [keyboard.code(name) for name in step.split("+")]
-    for code in codes:
-        keyboard.key(code, True, flush=False)
-    for code in reversed(codes):
-        keyboard.key(code, False, flush=False)
-    keyboard.flush()
-keyboard.close()
-PY
-until_true 60 test "$(launches)" -ge "$presses" || true
-sleep 1
-xcpu2=$(cpu_ms "$xpid")
-xrecord_launches=$(launches)
+measure "$xpid" "$work/xrecord.log" python3 "$root/tests/e2e/xtest_keys.py" "${steps[@]}"
+xrecord=("$idle_cpu" "$idle_wakeups" "$press_cpu" "$started")
 
-per_press() { awk -v a="$1" -v b="$2" -v n="$presses" 'BEGIN { printf "%.3f", (b - a) / n }'; }
-minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a - b }'; }
 printf '%-28s %12s %12s\n' "" "kernel keys" "X Record"
-printf '%-28s %12s %12s\n' "idle CPU ms in ${idle_seconds} s" "$(minus "$cpu1" "$cpu0")" "$(minus "$xcpu1" "$xcpu0")"
-printf '%-28s %12s %12s\n' "idle wake-ups in ${idle_seconds} s" "$((wake1 - wake0))" "$((xwake1 - xwake0))"
-printf '%-28s %12s %12s\n' "CPU ms per press" "$(per_press "$cpu1" "$cpu2")" "$(per_press "$xcpu1" "$xcpu2")"
-printf '%-28s %12s %12s\n' "programs started / presses" "$evdev_launches/$presses" "$xrecord_launches/$presses"
+printf '%-28s %12s %12s\n' "idle CPU ms in ${idle_seconds} s" "${evdev[0]}" "${xrecord[0]}"
+printf '%-28s %12s %12s\n' "idle wake-ups in ${idle_seconds} s" "${evdev[1]}" "${xrecord[1]}"
+printf '%-28s %12s %12s\n' "CPU ms per press" "${evdev[2]}" "${xrecord[2]}"
+printf '%-28s %12s %12s\n' "programs started / presses" "${evdev[3]}/$presses" "${xrecord[3]}/$presses"

@@ -6,16 +6,20 @@ start_accessibility in lib.sh set up:
   a11y.py name WINDOW ROLE            the name of the first shown object of
                                       ROLE (an AT-SPI role name such as
                                       "status bar"; a title bar is a "text")
-                                      in the shown window named
+                                      in the shown windows named
                                       WINDOW; fails when there is none
   a11y.py dump FILE WINDOW            the shown objects of that window, one a
                                       line: role, name, states, value
+  a11y.py alert WINDOW                the texts of the shown message window
+                                      (an "alert") named WINDOW, a line each
   a11y.py digits WINDOW               the digits the shown digit pictures of
                                       that window read, in order
   a11y.py press WINDOW NAME           runs the first action (a button's press)
                                       of the shown object named NAME there
-  a11y.py watch-status FILE           appends each text the main window's
-                                      status line shows to FILE, until killed
+  a11y.py watch-status FILE SHOWN     appends each text the main window's
+                                      status line shows to FILE and each time
+                                      the main window starts or stops showing
+                                      to SHOWN, until killed (see watch_status)
 """
 import sys
 
@@ -48,14 +52,16 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def window(name):
-    app = program()
-    if app is None:
-        return None
-    for top in app:
+def windows(name):
+    """The shown windows named so: a message and the window it comes with
+    may share their name."""
+    for top in program() or []:
         if top is not None and top.name == name and showing(top):
-            return top
-    return None
+            yield top
+
+
+def window(name):
+    return next(windows(name), None)
 
 
 def shown_nodes(node, depth=0):
@@ -84,12 +90,20 @@ def describe(node):
 
 
 def name(window_name, role):
-    top = window(window_name)
-    if top is None:
-        return 1
-    for node, _ in shown_nodes(top):
-        if node.getRoleName() == role:
-            print(node.name)
+    for top in windows(window_name):
+        for node, _ in shown_nodes(top):
+            if node.getRoleName() == role:
+                print(node.name)
+                return 0
+    return 1
+
+
+def alert(window_name):
+    for top in windows(window_name):
+        if top.getRoleName() == "alert":
+            for node, _ in shown_nodes(top):
+                if node.getRoleName() == "label" and node.name:
+                    print(node.name)
             return 0
     return 1
 
@@ -154,42 +168,65 @@ def press(window_name, object_name):
     return 1
 
 
-def watch_status(path):
+def watch_status(path, shown_path):
     """Writes the status line's text when it is first found and at each
-    change the program announces."""
+    change the program announces, in the order announced. The toolkit's
+    announcement names the status line but not its new text, which is read
+    at once; a text the program replaced at once is gone by then and is not
+    written. "shown N" or "hidden N" goes to SHOWN_PATH when the main
+    window starts or stops showing, N being the number of texts written by
+    then."""
     last = [None]
-    line = [None]
+    written = [0]
 
     def write(text):
         if text != last[0]:
             last[0] = text
+            written[0] += 1
             with open(path, "a") as out:
                 out.write(text + "\n")
 
+    def from_program(node):
+        return node.getApplication().name == PROGRAM
+
     def on_name(event):
         try:
-            if event.source.getRoleName() == "status bar" and event.source.getApplication().name == PROGRAM:
-                write(event.source.name)
+            # The name first: the later it is asked for, the likelier the
+            # program has shown another text meanwhile.
+            text = event.source.name
+            if event.source.getRoleName() == "status bar" and from_program(event.source):
+                write(text)
         except GLib.Error:
             pass  # an object that is gone by now
 
+    def on_showing(event):
+        try:
+            source = event.source
+            if source.getRoleName() == "frame" and source.name == MAIN_WINDOW and from_program(source):
+                with open(shown_path, "a") as out:
+                    out.write("%s %d\n" % ("shown" if event.detail1 else "hidden", written[0]))
+        except GLib.Error:
+            pass
+
     def find():
         # The status line is a child of the main window, built when the
-        # window is first shown.
+        # window is first shown; its first text is written unless an
+        # announcement came first.
         try:
-            if line[0] is None:
-                app = program()
-                for top in app or []:
-                    if top is not None and top.name == MAIN_WINDOW:
-                        for child in top:
-                            if child is not None and child.getRoleName() == "status bar":
-                                line[0] = child
+            app = program()
+            for top in app or []:
+                if top is not None and top.name == MAIN_WINDOW:
+                    for child in top:
+                        if child is not None and child.getRoleName() == "status bar":
+                            if written[0] == 0:
                                 write(child.name)
+                            return False
         except GLib.Error:
-            line[0] = None
+            pass
         return True
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     GLib.timeout_add(200, find)
     pyatspi.Registry.start()
     return 0
@@ -200,9 +237,10 @@ def main(args):
         "ping": (0, lambda: 0 if pyatspi.Registry.getDesktop(0) is not None else 1),
         "name": (2, name),
         "dump": (2, dump),
+        "alert": (1, alert),
         "press": (2, press),
         "digits": (1, print_digits),
-        "watch-status": (1, watch_status),
+        "watch-status": (2, watch_status),
     }
     if not args or args[0] not in commands or len(args) - 1 != commands[args[0]][0]:
         sys.exit(__doc__)

@@ -1,6 +1,7 @@
 """Talks to a python3-dbusmock object on a private bus.
 
 Usage: dbus_mock.py ADDRESS SERVICE PATH COMMAND [ARGS...]
+(ADDRESS must be the test's own bus: see own_bus.py)
   calls                       the calls so far, one a line: METHOD ARGS...
   clear                       forgets the calls
   add INTERFACE METHOD SIG    adds a method that answers with nothing
@@ -13,8 +14,11 @@ import sys
 
 import dbus
 
+import own_bus
+
 address, service, path, command = sys.argv[1:5]
 args = sys.argv[5:]
+own_bus.require(address)
 bus = dbus.bus.BusConnection(address)
 mock = dbus.Interface(bus.get_object(service, path), "org.freedesktop.DBus.Mock")
 

@@ -5,6 +5,9 @@
 
 program=$(realpath "${1:?path to the tallowick program}")
 e2e_work=$(mktemp -d)
+# The test's own things live here; own_bus.py reads it to tell the test's
+# buses from the machine's.
+export TALLOWICK_E2E_WORK=$e2e_work
 e2e_pids=()
 e2e_name=$(basename "${BASH_SOURCE[1]:-e2e}" .sh)
 
@@ -100,13 +103,16 @@ fresh_home() {
 # The accessibility bus of at-spi2-core, reached through a session bus of
 # the test's own: the program publishes its windows there as it does for a
 # screen reader, and tests/e2e/a11y.py reads them. Call after fresh_home.
+# Given a bus configuration file, the session bus runs with it instead of
+# the standard one.
 start_accessibility() {
-  local launcher=/usr/libexec/at-spi-bus-launcher
+  local launcher=/usr/libexec/at-spi-bus-launcher config=(--session)
+  [ -z "${1:-}" ] || config=(--config-file="$1")
   require_tools dbus-daemon
   { [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; } ||
     fail "missing at-spi2-core or python3-pyatspi (scripts/install-deps.sh installs them)"
   # On a socket in the work directory, so that it counts as the test's own bus.
-  dbus-daemon --session --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
+  dbus-daemon "${config[@]}" --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
     3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
   e2e_pids+=($!)
   until_true 10 test -s "$e2e_work/session_bus" || fail "the session bus did not start"
@@ -119,17 +125,40 @@ start_accessibility() {
 a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }
 
 # watch_status: from now on each text the main window's status line shows
-# is a line of $status_file.
+# is a line of $status_file, and each time the main window starts or stops
+# showing a line of $shown_file. A text replaced at once by the next one,
+# in the same step of the program, is missed: AT-SPI announces that the
+# line changed, not to what. Called again (for a program started anew), it
+# ends the watcher before and starts the files afresh.
 watch_status() {
-  status_file="$e2e_work/status.txt"
+  status_file="$e2e_work/status_line.log"
+  shown_file="$e2e_work/main_window_shown.log"
+  if [ -n "${status_watcher_pid:-}" ]; then
+    kill "$status_watcher_pid" 2>/dev/null || true
+    wait "$status_watcher_pid" 2>/dev/null || true
+  fi
   : >"$status_file"
+  : >"$shown_file"
   # Started directly, not through the a11y function, so that $! is the
   # watcher itself and the cleanup ends it.
-  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" 2>>"$e2e_work/a11y.log" &
-  e2e_pids+=($!)
+  /usr/bin/python3 "$e2e_dir/a11y.py" watch-status "$status_file" "$shown_file" 2>>"$e2e_work/a11y.log" &
+  status_watcher_pid=$!
+  e2e_pids+=("$status_watcher_pid")
 }
 status_seen() { grep -qxF -- "$1" "$status_file"; }
 status_count() { grep -cxF -- "$1" "$status_file" || true; }
+# hidden_before_status TEXT: the main window last stopped showing before
+# the status line first showed TEXT.
+hidden_before_status() {
+  local line hidden
+  line=$(grep -nxF -- "$1" "$status_file" | head -n 1 | cut -d: -f1)
+  hidden=$(sed -n 's/^hidden //p' "$shown_file" | tail -n 1)
+  [ -n "$line" ] && [ -n "$hidden" ] && [ "$hidden" -lt "$line" ]
+}
+
+# window_title_is WINDOW TITLE: the title bar of the shown window named
+# WINDOW reads TITLE (AT-SPI has no title bar role: it is read as a text).
+window_title_is() { [ "$(a11y name "$1" text 2>/dev/null)" = "$2" ]; }
 
 # dump_accessible NAME WINDOW: the shown part of the window's accessibility
 # tree into $TALLOWICK_ARTIFACTS/NAME.txt (or the work directory).
@@ -156,7 +185,27 @@ PA
   until_true 15 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 }
 
+# The default sink's volume in percent (of its first channel).
+sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
+sink_at() { [ "$(sink_percent)" = "$1" ]; }
+
 settings_file() { echo "$XDG_CONFIG_HOME/tallowick/Tallowick.ini"; }
+
+# settings_with_stand_in: a first start on X11 writes the default settings
+# (the volume hotkeys step by 5); then one application goes into them, on
+# Ctrl + Alt + N: a stand-in that adds a line to $launches at each start.
+settings_with_stand_in() {
+  launches="$e2e_work/launches"
+  printf '#!/bin/sh\necho started >>"%s"\n' "$launches" >"$e2e_work/app.sh"
+  chmod +x "$e2e_work/app.sh"
+  start_program first
+  until_true 30 main_window_open || fail "the main window did not open on the first run"
+  kill "$program_pid"
+  wait_exit "$program_pid" 10
+  printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+}
+launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
+launches_are() { [ "$(launch_count)" = "$1" ]; }
 
 # start_program LOGNAME [ARGS...]: starts the program in the background;
 # its pid is in $program_pid.
@@ -166,6 +215,33 @@ start_program() {
   "$program" "$@" >"$log" 2>&1 &
   program_pid=$!
   e2e_pids+=("$program_pid")
+}
+
+# start_wayland_program LOGNAME INPUTS [UMOCKDEV-RUN OPTIONS...]: the program
+# in a Wayland session under umockdev-run, which shows it only the devices
+# its options describe. INPUTS is what /sys/class/input must then hold, as
+# the names joined by spaces ("" for nothing); otherwise the program is not
+# started. Its pid is in $program_pid, the directory of umockdev's /dev and
+# /sys in $umockdev_dir.
+start_wayland_program() {
+  local log="$e2e_work/$1.log" inputs=$2 sandbox="$e2e_work/sandbox-$1"
+  shift 2
+  cat >"$sandbox.sh" <<'SANDBOXED'
+#!/bin/sh
+[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
+seen=$(ls /sys/class/input 2>/dev/null | tr '\n' ' ' | sed 's/ $//')
+[ "$seen" = "$2" ] || { echo "other input devices: $seen" >&2; exit 3; }
+echo "$UMOCKDEV_DIR" >"$1.dir"
+echo $$ >"$1.pid"
+shift 2
+exec "$@"
+SANDBOXED
+  XDG_SESSION_TYPE=wayland umockdev-run "$@" -- sh "$sandbox.sh" "$sandbox" "$inputs" "$program" >"$log" 2>&1 &
+  e2e_pids+=($!)
+  until_true 30 test -s "$sandbox.pid" || fail "the program did not start inside umockdev"
+  program_pid=$(cat "$sandbox.pid")
+  e2e_pids+=("$program_pid")
+  umockdev_dir=$(cat "$sandbox.dir")
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
@@ -196,6 +272,9 @@ main_window() { program_windows -ge 200 | head -n 1; }
 tray_icon() { program_windows -le 64 | head -n 1; }
 tray_icon_present() { [ -n "$(tray_icon)" ]; }
 tray_icon_absent() { ! tray_icon_present; }
+warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
+warning_open() { [ -n "$(warning_window)" ]; }
+warning_gone() { ! warning_open; }
 main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
 # Visible from the zoom's second step; fully open once it has its full width.
@@ -213,6 +292,21 @@ show_when_ready() {
   return 1
 }
 
+# No window titled Tallowick is on the screen: unlike main_window_hidden,
+# true only once a closing zoom has ended (its last steps are narrower than
+# main_window looks for).
+main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
+
+# ready_and_hidden: waits until the program answers Win + Q, lets the
+# window open fully and hides it again with Win + Q: the program listens
+# and is back as after a hidden start.
+ready_and_hidden() {
+  show_when_ready || fail "the program never answered Win + Q"
+  until_true 15 main_window_open || fail "Win + Q did not open the main window"
+  xdotool key super+q
+  until_true 15 main_window_unmapped || fail "Win + Q did not hide the main window"
+}
+
 # window_geometry WINDOW: prints "X Y WIDTH HEIGHT".
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -224,6 +318,14 @@ has_width() { [ -n "$1" ] && [ "$(window_geometry "$1" | cut -d' ' -f3)" = "$2" 
 
 # click_at X Y: a real left click at a screen position.
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# click_in_main_window WIN_X WIN_Y X Y: a click at X Y inside the main
+# window at WIN_X WIN_Y, the pointer coming from the status line as a hand
+# would: the button clicked last sees it go, and a skinned button takes a
+# click only when the pointer moved onto it, not a second one in place.
+click_in_main_window() {
+  xdotool mousemove --sync $(($1 + 300)) $(($2 + 320))
+  click_at $(($1 + $3)) $(($2 + $4))
+}
 
 # screenshot NAME: the whole screen into $TALLOWICK_ARTIFACTS/NAME.png (or
 # the work directory), path printed.
@@ -234,28 +336,24 @@ screenshot() {
   echo "$dir/$1.png"
 }
 
-# xtest_chords STEP...: key combinations through XTEST, as keysyms joined by
-# '+' (Super_R+q: pressed in order, released in reverse order), or a number:
-# seconds to wait before the next step. One connection for all steps, so the
-# waits between them are exact; xdotool also presses the left modifier when
-# asked for a right one.
-xtest_chords() {
-  PYTHONPATH="$e2e_dir" python3 - "$@" <<'PY'
-import sys, time
-from xtest_keys import Keyboard
-keyboard = Keyboard()
-for step in sys.argv[1:]:
-    if step.replace(".", "", 1).isdigit():
-        time.sleep(float(step))
-        continue
-    codes = [keyboard.code(name) for name in step.split("+")]
-    if 0 in codes:
-        sys.exit("cannot send " + step)
-    for code in codes:
-        keyboard.key(code, True, flush=False)
-    for code in reversed(codes):
-        keyboard.key(code, False, flush=False)
-    keyboard.flush()
-keyboard.close()
-PY
+# xtest_chords STEP...: key combinations through XTEST (see xtest_keys.py).
+xtest_chords() { python3 "$e2e_dir/xtest_keys.py" "$@"; }
+
+# start_with_fake_keyboard LOGNAME: the program of a Wayland session with the
+# fake keyboard that fake_keyboard.py wrote into the work directory as its
+# only input device. Refuses to go on unless the program reads the fake
+# keyboard and no real one.
+start_with_fake_keyboard() {
+  local fake_device
+  start_wayland_program "$1" "event7 input7" -d "$e2e_work/keyboard.umockdev" \
+    -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script"
+  # The fake device is a terminal of umockdev's; a real keyboard would be a
+  # /dev/input file among the program's open files.
+  fake_device=$(readlink "$umockdev_dir/dev/input/event7")
+  until_true 10 reads_file "$program_pid" "$fake_device" || fail "the program does not read the fake keyboard $fake_device"
+  if open_files "$program_pid" | grep -q '^/dev/input/'; then
+    fail "the program reads a real input device: $(open_files "$program_pid" | grep '^/dev/input/')"
+  fi
 }
+open_files() { local fd; for fd in /proc/"$1"/fd/*; do readlink "$fd" 2>/dev/null || true; done; }
+reads_file() { open_files "$1" | grep -qxF -- "$2"; }

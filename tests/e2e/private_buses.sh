@@ -1,10 +1,12 @@
 # Private buses for the tests of the program's D-Bus services: a system bus
-# (with a mocked login manager on request) and a session bus.
-# Source after lib.sh. Every mock is reached only through the addresses set
-# here, inside the test's work directory; private_bus_only refuses to go on
-# otherwise.
+# (with a mocked login manager on request) and a session bus, each a socket
+# in the test's work directory. own_bus.py holds the rule of what counts as
+# the test's own bus; own_bus, start_mock, private_bus_only and the Python
+# helpers refuse to go on with any other bus.
+# Source after lib.sh.
 
 dbus_python=/usr/bin/python3
+require_tools dbus-daemon
 "$dbus_python" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/install-deps.sh installs it)"
 
 # start_bus NAME: a bus daemon on a socket in the work directory; its
@@ -18,18 +20,12 @@ start_bus() {
   until_true 10 test -S "$socket" || fail "the private $1 bus did not start"
 }
 
+# The system bus of the test's own: from now on DBUS_SYSTEM_BUS_ADDRESS
+# names it, for the program and for every mock.
 start_system_bus() {
   start_bus system
   system_bus_pid=$bus_pid
   export DBUS_SYSTEM_BUS_ADDRESS=$bus_address
-}
-
-# The mocked login manager on the system bus.
-start_logind() {
-  "$dbus_python" -m dbusmock --system --template logind >"$e2e_work/logind.log" 2>&1 &
-  e2e_pids+=($!)
-  until_true 20 logind calls >/dev/null 2>&1 || fail "the mock login manager did not start"
-  logind_started=1
 }
 
 start_session_bus() {
@@ -38,24 +34,66 @@ start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS=$bus_address
 }
 
+# own_bus ADDRESS: fails the test unless ADDRESS is the test's own bus.
+own_bus() { "$dbus_python" "$e2e_dir/own_bus.py" "$1" || fail "refusing to run: $1 is not the test's own bus"; }
+
+# start_mock LOGNAME system|session DBUSMOCK_ARGS...: python3-dbusmock on
+# that bus, once the bus is seen to be the test's own; its pid is in
+# $mock_pid.
+start_mock() {
+  local log=$1 bus=$2
+  shift 2
+  case $bus in
+    system) own_bus "$DBUS_SYSTEM_BUS_ADDRESS" ;;
+    session) own_bus "$DBUS_SESSION_BUS_ADDRESS" ;;
+    *) fail "start_mock: no bus named $bus" ;;
+  esac
+  "$dbus_python" -m dbusmock "--$bus" "$@" >"$e2e_work/$log.log" 2>&1 &
+  mock_pid=$!
+  e2e_pids+=("$mock_pid")
+}
+
+# The mocked login manager on the system bus.
+start_logind() {
+  start_mock logind system --template logind
+  until_true 20 logind calls >/dev/null 2>&1 || fail "the mock login manager did not start"
+  logind_started=1
+}
+
 # logind COMMAND [ARGS]: talks to the mock login manager (see dbus_mock.py).
 logind() {
   "$dbus_python" "$e2e_dir/dbus_mock.py" "$DBUS_SYSTEM_BUS_ADDRESS" org.freedesktop.login1 \
     /org/freedesktop/login1 "$@"
 }
 
-# Refuses to go on unless both buses are the test's own (or absent) and a
-# login manager that was started is the mock.
+# Refuses to go on unless both buses are the test's own (the session bus
+# may be switched off) and a login manager that was started is the mock.
 private_bus_only() {
-  case "$DBUS_SYSTEM_BUS_ADDRESS" in
-    "unix:path=$e2e_work/"*) ;;
-    *) fail "refusing to run: the system bus address is not the private one" ;;
-  esac
-  case "$DBUS_SESSION_BUS_ADDRESS" in
-    "unix:path=$e2e_work/"* | disabled:) ;;
-    *) fail "refusing to run: the session bus address is not the private one" ;;
-  esac
+  own_bus "$DBUS_SYSTEM_BUS_ADDRESS"
+  [ "$DBUS_SESSION_BUS_ADDRESS" = disabled: ] || own_bus "$DBUS_SESSION_BUS_ADDRESS"
   [ -z "${logind_started:-}" ] || logind clear || fail "refusing to run: the login manager on the bus is not the mock"
+}
+
+# start_on_private_buses [PART...]: the opening of a test of the D-Bus
+# services: a display, a fresh home and a system bus of the test's own, then
+# the parts named, in order: logind (the mocked login manager),
+# session_bus (a session bus of the test's own) or accessibility (the
+# accessibility bus, whose session bus the program then uses); last,
+# private_bus_only.
+start_on_private_buses() {
+  local part
+  start_display
+  fresh_home
+  start_system_bus
+  for part in "$@"; do
+    case $part in
+      logind) start_logind ;;
+      session_bus) start_session_bus ;;
+      accessibility) start_accessibility ;;
+      *) fail "start_on_private_buses: no part named $part" ;;
+    esac
+  done
+  private_bus_only
 }
 
 # logind_calls_of METHOD: how often the mock login manager was called so.

@@ -4,7 +4,8 @@
 # at once; Remove of the middle of three applications, the third's hotkey
 # still starting the third's program; the program search on a prepared tree,
 # with Win + Q served while the walk goes on, passing over folders whose
-# names hold a line break or another control character.
+# names hold a line break or another control character. The status line
+# and the main window's showing are read through AT-SPI.
 # Usage: test_apps.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -12,8 +13,7 @@ require_tools xdotool python3
 
 start_display
 fresh_home
-export QT_LOGGING_RULES="tallowick.core.debug=true;tallowick.dispatch.debug=true"
-log="$e2e_work/program.log"
+start_accessibility
 settings=$(settings_file)
 
 # Stand-in programs: each start adds a line to NAME.started.
@@ -37,19 +37,12 @@ mkdir -p "$tree/line"$'\n'"break" "$tree/escape"$'\e'"[0m"
 touch "$tree/line"$'\n'"break/WINWORD.EXE" "$tree/escape"$'\e'"[0m/psp.exe"
 export TALLOWICK_TEST_SEARCH_ROOT="$tree"
 
-logged() { grep -qF -- "$1" "$log"; }
-status_logged() { logged "status: \"$1\""; }
-line_of() { grep -nF -- "$1" "$log" | head -n 1 | cut -d: -f1; }
-
+watch_status
 start_program program
 until_true 30 main_window_open || fail "the main window did not open"
 read -r wx wy _ _ <<<"$(window_geometry "$(main_window)")"
-# at X Y: a click inside the main window, the pointer coming from the
-# status line as a hand would, so the button left last sees it go.
-at() {
-  xdotool mousemove --sync $((wx + 300)) $((wy + 320))
-  click_at $((wx + $1)) $((wy + $2))
-}
+# at X Y: a click inside the main window.
+at() { click_in_main_window "$wx" "$wy" "$1" "$2"; }
 
 at 58 142 # the "App Shortcuts" tab
 
@@ -88,7 +81,7 @@ add_program() {
   xdotool windowfocus --sync "$hotkey_dialog"
   xdotool key End BackSpace "$2"
   click_at $((hx + 84)) $((hy + 196)) # Set
-  until_true 20 status_logged "$1 is added to the list, changes will take affect the next time you start." \
+  until_true 20 status_seen "$1 is added to the list, changes will take affect the next time you start." \
     || fail "no status text after adding $1"
 }
 
@@ -123,21 +116,26 @@ until_true 10 started_times Charlie 2 || fail "Ctrl + Alt + K did not start Char
 # The search: Win + Q is served while the walk goes on.
 # (Win + Q follows the click's first status text: a hide during the
 # button's own press would take the release, and the click, away.)
+# The first text shows for a quarter of a second, then it counts the
+# folders searched; a screen reader that comes late to the first finds it
+# with the count.
+waiting="Search can takes some time, so please sit back and relax."
+search_told() { status_seen "$waiting" || grep -qE "^${waiting//./\\.} [0-9]+ folders\$" "$status_file"; }
 at 277 278 # Automatically search and add programs
-if ! until_true 5 status_logged "Search can takes some time, so please sit back and relax."; then
+if ! until_true 5 search_told; then
   screenshot apps_search_first_click >/dev/null
   echo "note: the first click on the search button after Remove was not taken" >&2
   at 277 278
 fi
-until_true 20 status_logged "Search can takes some time, so please sit back and relax." \
-  || { screenshot apps_search_click >/dev/null; fail "no first search text"; }
+until_true 20 search_told || { screenshot apps_search_click >/dev/null; fail "no first search text: $(cat "$status_file")"; }
 xdotool key super+q
 complete="Search complete, 2 items are added."
-until_true 120 status_logged "$complete" || fail "the search did not end with \"$complete\""
-hidden=$(line_of "HotKeyPressed 0")
-[ -n "$hidden" ] && [ "$hidden" -lt "$(line_of "$complete")" ] || fail "Win + Q waited for the search"
+until_true 120 status_seen "$complete" || fail "the search did not end with \"$complete\": $(tail -n 5 "$status_file")"
+main_window_hidden || fail "Win + Q did not hide the main window"
+hidden_before_status "$complete" || fail "Win + Q waited for the search: $(cat "$shown_file")"
 grep -qxF "2=Notepad,$tree/WINDOWS/NOTEPAD.EXE,Ctrl + Alt + N," "$settings" || fail "no Notepad: $(cat "$settings")"
 grep -qxF "3=Msdev,$tree/tools/MSDEV.EXE,Ctrl + Alt + L," "$settings" || fail "no Msdev: $(cat "$settings")"
 grep -qx "4=" "$settings" || fail "no end marker after the search: $(cat "$settings")"
 ! grep -qE "Winword|Psp" "$settings" || fail "a path the file cannot keep was added: $(cat "$settings")"
 running "$program_pid" || fail "the program ended"
+echo "PASS: Add New, Edit and Remove through the real dialogs, the new hotkeys start their programs, the search adds what the settings file can keep while Win + Q is served"

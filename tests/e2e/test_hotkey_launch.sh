@@ -2,7 +2,8 @@
 # An application hotkey starts its program (a stand-in script) in
 # Tallowick's own working directory with quiet standard streams and no
 # arguments, and the ended child is reaped; pressed while Win + Q's zoom
-# runs, it acts inside the zoom rather than after it. An entry that an
+# runs, it acts inside the zoom rather than after it (the stand-in finds
+# the window narrower than its full width). An entry that an
 # earlier version wrote without a title loads, and so do the entries after
 # it. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
 set -euo pipefail
@@ -11,16 +12,27 @@ require_tools xdotool python3
 
 start_display
 fresh_home
-export QT_LOGGING_RULES="tallowick.dispatch.debug=true;tallowick.core.debug=true"
 
 # The stand-in records where it runs, its streams and its argument count,
-# and its environment but for what the shell sets itself.
+# its environment but for what the shell sets itself, and the width of
+# Tallowick's main window as it started ("hidden" when not shown). Tallowick
+# is held still while the stand-in looks, so that the width is the one of
+# the moment the stand-in started, however long the look takes.
 stand_in_dir="$e2e_work/stand in"
 mkdir -p "$stand_in_dir"
 launches="$e2e_work/launches"
 environment="$e2e_work/environment"
+widths="$e2e_work/widths"
 cat >"$stand_in_dir/app.sh" <<STAND_IN
 #!/bin/sh
+kill -STOP \$PPID
+window=\$(xdotool search --onlyvisible --name '^Tallowick\$' | head -n 1)
+if [ -n "\$window" ]; then
+  xdotool getwindowgeometry --shell "\$window" | sed -n 's/^WIDTH=//p' >>"$widths"
+else
+  echo hidden >>"$widths"
+fi
+kill -CONT \$PPID
 echo "\$(readlink /proc/\$\$/fd/0) \$(readlink /proc/\$\$/fd/1) \$# \$(pwd)" >>"$launches"
 env | grep -vE '^(PWD|OLDPWD|SHLVL|_)=' | LC_ALL=C sort >"$environment"
 STAND_IN
@@ -55,7 +67,7 @@ mkdir -p "$own_dir"
 pushd "$own_dir" >/dev/null
 start_program program
 popd >/dev/null
-until_true 30 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready"
+ready_and_hidden
 xdotool key ctrl+alt+n
 until_true 15 launches_are 1 || fail "the application hotkey started $(launch_count) programs, not 1"
 [ "$(cat "$launches")" = "/dev/null /dev/null 0 $own_dir" ] ||
@@ -66,16 +78,13 @@ differences=$(diff <(user_environment) "$environment") ||
 until_true 15 no_children || fail "the ended stand-in was not reaped"
 
 # Win + Q, then the application hotkey 100 ms later, while the window zooms
-# open. The watcher raises Win + Q's repeat event once the zoom's handler
-# has returned; the application's press must come before it.
+# open: the stand-in starts before the window has its full width of 442.
 xtest_chords Super_L+q 0.1 Control_L+Alt_L+n || fail "cannot send the keys"
 until_true 15 launches_are 2 || fail "the application hotkey during the zoom started $(launch_count) programs in all, not 2"
 until_true 15 main_window_open || fail "Win + Q did not show the main window"
-until_true 15 grep -q "HotKeyPressedRepeatedly 0\$" "$e2e_work/program.log" || fail "Win + Q's repeat event never came"
-order=$(sed -n '/HotKeyPressed 0$/,$p' "$e2e_work/program.log" |
-  grep -oE "HotKeyPressed (0|10)\$|HotKeyPressedRepeatedly 0\$" | tr '\n' ',')
-[ "$order" = "HotKeyPressed 0,HotKeyPressed 10,HotKeyPressedRepeatedly 0," ] ||
-  fail "the application hotkey waited for the zoom: $order"
+zoom_width=$(sed -n 2p "$widths")
+{ [ "$zoom_width" = hidden ] || [ "$zoom_width" -lt 442 ] 2>/dev/null; } ||
+  fail "the application hotkey waited for the zoom: the stand-in found the window $zoom_width wide"
 until_true 15 no_children || fail "a stand-in was not reaped"
 
 xdotool key ctrl+alt+g
@@ -90,7 +99,7 @@ wait_exit "$program_pid" 10
 rm -f "$environment"
 export QT_QPA_PLATFORM=wayland
 start_program wayland_user
-until_true 30 grep -q "ready\$" "$e2e_work/wayland_user.log" || fail "the program did not get ready with QT_QPA_PLATFORM=wayland"
+show_when_ready || fail "the program did not answer Win + Q with QT_QPA_PLATFORM=wayland"
 xdotool key ctrl+alt+n
 until_true 15 test -s "$environment" || fail "the application hotkey started nothing with QT_QPA_PLATFORM=wayland"
 grep -qx "QT_QPA_PLATFORM=wayland" "$environment" ||

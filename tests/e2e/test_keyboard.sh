@@ -13,9 +13,8 @@
 # Usage: test_keyboard.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-require_tools xdotool import convert dbus-daemon sxhkd
-python=/usr/bin/python3
-"$python" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/install-deps.sh installs it)"
+source "$(dirname "$0")/private_buses.sh"
+require_tools xdotool import convert sxhkd
 artifacts=${TALLOWICK_ARTIFACTS:-$e2e_work}
 mkdir -p "$artifacts"
 # keys KEY...: real key presses through XTEST, to the window with the focus.
@@ -40,41 +39,17 @@ settings
 
 # --- private buses: a session bus with a stand-in notification service, a
 # system bus with a stand-in login manager -------------------------------------
-start_bus() {
-  dbus-daemon --session --nofork --address="unix:path=$e2e_work/$1" >"$e2e_work/$1.log" 2>&1 &
-  e2e_pids+=($!)
-  until_true 10 test -S "$e2e_work/$1" || fail "the private bus $1 did not start"
-}
-start_bus session_bus
-start_bus system_bus
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_work/session_bus"
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$e2e_work/system_bus"
-"$python" -m dbusmock --template notification_daemon >"$e2e_work/notifications.log" 2>&1 &
-e2e_pids+=($!)
-"$python" -m dbusmock --system --template logind >"$e2e_work/logind.log" 2>&1 &
-e2e_pids+=($!)
-
-# mock BUS SERVICE PATH: prints the calls the stand-in has seen, one a line.
-cat >"$e2e_work/mock.py" <<'PY'
-import sys
-import dbus
-bus = dbus.bus.BusConnection(sys.argv[1])
-mock = dbus.Interface(bus.get_object(sys.argv[2], sys.argv[3]), "org.freedesktop.DBus.Mock")
-for _, method, args in mock.GetCalls():
-    print(" ".join([str(method)] + [str(a) for a in args]))
-PY
+start_system_bus
+start_session_bus
+start_logind
+start_mock notifications session --template notification_daemon
+# notifications: the calls the stand-in notification service has seen.
 notifications() {
-  "$python" "$e2e_work/mock.py" "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.Notifications /org/freedesktop/Notifications
-}
-logind_calls() {
-  "$python" "$e2e_work/mock.py" "$DBUS_SYSTEM_BUS_ADDRESS" org.freedesktop.login1 /org/freedesktop/login1
+  "$dbus_python" "$e2e_dir/dbus_mock.py" "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.Notifications \
+    /org/freedesktop/Notifications calls
 }
 until_true 20 notifications >/dev/null 2>&1 || fail "the stand-in notification service did not start"
-until_true 20 logind_calls >/dev/null 2>&1 || fail "the stand-in login manager did not start"
-case "$DBUS_SYSTEM_BUS_ADDRESS" in
-  "unix:path=$e2e_work/"*) ;;
-  *) fail "refusing to run: the system bus address is not the private one" ;;
-esac
+private_bus_only
 
 # --- a hidden start with no notification area: one notification ---------------
 start_program no_tray
@@ -95,7 +70,7 @@ sxhkd -c "$e2e_work/sxhkdrc" >"$e2e_work/sxhkd.log" 2>&1 &
 e2e_pids+=($!)
 grabbed_elsewhere() {
   # A passive grab of our own is refused (BadAccess) while sxhkd holds it.
-  "$python" - <<'PY'
+  /usr/bin/python3 - <<'PY'
 import ctypes, sys
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
@@ -255,7 +230,7 @@ sleep 0.3
 keys Escape
 until_true 10 warning_gone || fail "Escape did not cancel the warning"
 sleep 6
-logind_calls >"$e2e_work/logind_calls.log"
+logind calls >"$e2e_work/logind_calls.log"
 grep -q "PowerOff" "$e2e_work/logind_calls.log" && fail "the cancelled warning called PowerOff"
 running "$program_pid" || fail "the program ended"
 

@@ -9,27 +9,18 @@
 # Usage: test_power.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-require_tools dbus-daemon xdotool import
 source "$(dirname "$0")/private_buses.sh"
+require_tools xdotool import
 
-start_display
-fresh_home
-start_accessibility
-start_system_bus
-start_logind
-private_bus_only
+start_on_private_buses accessibility logind
 
 log_has() { grep -qF -- "$1" "$e2e_work/$log_name.log"; }
-main_window_unmapped() { [ -z "$(xdotool search --onlyvisible --name '^Tallowick$' 2>/dev/null)" ]; }
 # run LOGNAME: starts the program and waits until it answers Win + Q, then
 # hides the window again.
 run() {
   log_name=$1
   start_program "$1"
-  show_when_ready || fail "the program never answered Win + Q"
-  until_true 15 main_window_open || fail "Win + Q did not open the main window"
-  xdotool key super+q
-  until_true 15 main_window_unmapped || fail "Win + Q did not hide the main window"
+  ready_and_hidden
 }
 stop() {
   kill "$program_pid"
@@ -43,9 +34,6 @@ has_call() {
   logind calls >"$e2e_work/calls"
   grep -qxF -- "$1" "$e2e_work/calls"
 }
-warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
-warning_open() { [ -n "$(warning_window)" ]; }
-warning_gone() { ! warning_open; }
 # Fully open: the window has its full width of 5655 twips.
 warning_full() { has_width "$(warning_window)" 377; }
 

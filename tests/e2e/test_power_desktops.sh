@@ -10,20 +10,14 @@
 # its own. Usage: test_power_desktops.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-require_tools dbus-daemon xdotool
 source "$(dirname "$0")/private_buses.sh"
+require_tools xdotool
 
-start_display
-fresh_home
-export QT_LOGGING_RULES="tallowick.core.debug=true"
-start_system_bus
-start_logind
-start_session_bus
-private_bus_only
+start_on_private_buses logind session_bus
 
 run() {
   start_program "$1"
-  until_true 30 grep -q "ready\$" "$e2e_work/$1.log" || fail "the program did not get ready"
+  ready_and_hidden
   logind session "$program_pid"
   logind clear
 }
@@ -55,9 +49,8 @@ start_stand_in() {
   local desktop=$1 name path interface method
   shift
   read -r name path interface <<<"$(manager "$desktop")"
-  "$dbus_python" -m dbusmock --session "$name" "$path" "$interface" >"$e2e_work/$desktop.log" 2>&1 &
-  stand_in_pid=$!
-  e2e_pids+=("$stand_in_pid")
+  start_mock "$desktop" session "$name" "$path" "$interface"
+  stand_in_pid=$mock_pid
   until_true 20 stand_in "$desktop" calls >/dev/null 2>&1 || fail "the $desktop stand-in did not start"
   for method in "$@"; do
     stand_in "$desktop" add "$interface" "${method%%:*}" "${method#*:}"

@@ -11,23 +11,10 @@ source "$(dirname "$0")/lib.sh"
 require_tools umockdev-run python3 xdotool pactl pulseaudio
 
 start_display
+start_tray_host
 fresh_home
 start_sound_server
-export QT_LOGGING_RULES="${QT_LOGGING_RULES:-tallowick.core.debug=true}"
-
-# An X11 start writes the default settings (Win + 2 steps by 5); then an
-# application on Ctrl + Alt + N goes into them.
-launches="$e2e_work/launches"
-cat >"$e2e_work/app.sh" <<STAND_IN
-#!/bin/sh
-echo started >>"$launches"
-STAND_IN
-chmod +x "$e2e_work/app.sh"
-start_program first
-until_true 15 main_window_open || fail "the main window did not open on the first run"
-kill "$program_pid"
-wait_exit "$program_pid" 10
-printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+settings_with_stand_in
 pactl set-sink-volume @DEFAULT_SINK@ 0%
 
 # Seconds from the start of umockdev-run. Win + 2 is held for 1 s and
@@ -47,40 +34,9 @@ pactl set-sink-volume @DEFAULT_SINK@ 0%
 } | python3 "$e2e_dir/fake_keyboard.py" "$e2e_work"
 expected_level=$(((2 + 3) * 5))
 
-# Inside the sandbox: the program sees only the fake keyboard's /sys and
-# reads the fake device; it says where it runs before it starts.
-cat >"$e2e_work/sandboxed.sh" <<'SANDBOXED'
-#!/bin/sh
-[ -n "${UMOCKDEV_DIR:-}" ] || { echo "not inside umockdev" >&2; exit 3; }
-[ "$(ls /sys/class/input | tr '\n' ' ')" = "event7 input7 " ] || { echo "other input devices: $(ls /sys/class/input)" >&2; exit 3; }
-echo "$UMOCKDEV_DIR" >"$1.dir"
-echo $$ >"$1.pid"
-shift
-exec "$@"
-SANDBOXED
-XDG_SESSION_TYPE=wayland umockdev-run -d "$e2e_work/keyboard.umockdev" \
-  -i /dev/input/event7="$e2e_work/keyboard.ioctl" -s /dev/input/event7="$e2e_work/keys.script" \
-  -- sh "$e2e_work/sandboxed.sh" "$e2e_work/sandbox" "$program" >"$e2e_work/program.log" 2>&1 &
-e2e_pids+=($!)
-until_true 10 test -s "$e2e_work/sandbox.pid" || fail "the program did not start inside umockdev"
-program_pid=$(cat "$e2e_work/sandbox.pid")
-e2e_pids+=("$program_pid")
-
-# The fake device is a terminal of umockdev's; a real keyboard would be a
-# /dev/input file among the program's open files.
-fake_device=$(readlink "$(cat "$e2e_work/sandbox.dir")/dev/input/event7")
-open_files() { for fd in /proc/"$program_pid"/fd/*; do readlink "$fd" 2>/dev/null || true; done; }
-reads_fake_keyboard() { open_files | grep -qx "$fake_device"; }
-until_true 10 reads_fake_keyboard || fail "the program does not read the fake keyboard $fake_device"
-if open_files | grep -q '^/dev/input/'; then
-  fail "the program reads a real input device: $(open_files | grep '^/dev/input/')"
-fi
-until_true 10 grep -q "ready\$" "$e2e_work/program.log" || fail "the program did not get ready before the keys come"
-
-launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
-launches_are() { [ "$(launch_count)" = "$1" ]; }
-sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
-sink_at() { [ "$(sink_percent)" = "$1" ]; }
+start_with_fake_keyboard program
+# Its tray icon shows once it has its hotkeys and serves events.
+until_true 30 tray_icon_present || fail "the program showed no tray icon: it did not get ready"
 
 until_true 15 launches_are 1 || fail "Ctrl + Alt + N started $(launch_count) programs, not 1"
 until_true 15 sink_at "$expected_level" || fail "Win + 2 held for 1 s left the volume at $(sink_percent)%, not $expected_level%"

@@ -2,10 +2,11 @@
 # In a Wayland session without a readable keyboard the hotkeys go through
 # the desktop's global shortcuts portal: the real xdg-desktop-portal frontend
 # on a private session bus, with a scripted backend. Every hotkey is bound
-# with its preferred trigger; activations start the stand-in once, step the
-# volume of a private sound server once for the press and once per repeat,
-# and open the window. A backend that binds nothing gets the user told at
-# the first start, and the keys fall back to X Record.
+# with its preferred trigger and the status line says so; activations open
+# the window, start the stand-in once, step the volume of a private sound
+# server once for the press and once per repeat, and hide the window. A
+# backend that binds nothing gets the user told at the first start, and the
+# keys fall back to X Record.
 # Usage: test_wayland_portal.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -18,31 +19,19 @@ require_tools umockdev-run dbus-daemon dbus-send xdotool pactl pulseaudio
 start_display
 fresh_home
 start_sound_server
-export QT_LOGGING_RULES="${QT_LOGGING_RULES:-tallowick.core.debug=true}"
-
-# The first start, on X11 and without any bus, writes the default settings;
-# then an application on Ctrl + Alt + N goes into them.
-launches="$e2e_work/launches"
-printf '#!/bin/sh\necho started >>"%s"\n' "$launches" >"$e2e_work/app.sh"
-chmod +x "$e2e_work/app.sh"
-start_program first
-until_true 15 main_window_open || fail "the main window did not open on the first run"
-kill "$program_pid"
-wait_exit "$program_pid" 10
-printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n' "$e2e_work/app.sh" >>"$(settings_file)"
+# The first start, on X11 and without any bus.
+settings_with_stand_in
 pactl set-sink-volume @DEFAULT_SINK@ 0%
 
-# A private session bus with the frontend, which serves the "fake" desktop
+# The private session bus of the accessibility bus, which the status line
+# is read through, also carries the frontend; it serves the "fake" desktop
 # through the backend named in fake.portal.
+start_accessibility
+session_bus=$DBUS_SESSION_BUS_ADDRESS
 backend_name=org.freedesktop.impl.portal.desktop.tallowicktest
 mkdir -p "$e2e_work/portals"
 printf '[portal]\nDBusName=%s\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts\nUseIn=fake\n' \
   "$backend_name" >"$e2e_work/portals/fake.portal"
-dbus-daemon --session --nofork --print-address=3 3>"$e2e_work/bus" >"$e2e_work/bus.log" 2>&1 &
-e2e_pids+=($!)
-until_true 10 test -s "$e2e_work/bus" || fail "the private session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_work/bus")
-export DBUS_SESSION_BUS_ADDRESS
 
 bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"; }
 # start_backend MODE: the scripted backend, binding "all" or "none".
@@ -58,28 +47,15 @@ XDG_CURRENT_DESKTOP=fake XDG_DESKTOP_PORTAL_DIR="$e2e_work/portals" "$frontend" 
 e2e_pids+=($!)
 until_true 15 bus_has org.freedesktop.portal.Desktop || fail "xdg-desktop-portal did not start"
 
-# The program in a Wayland session; under umockdev it sees no keyboard
-# device at all, whatever the machine has.
-# Its pid is in $program_pid.
-start_wayland_program() {
-  local log="$e2e_work/$1.log" runner
-  XDG_SESSION_TYPE=wayland umockdev-run -- "$program" >"$log" 2>&1 &
-  runner=$!
-  e2e_pids+=("$runner")
-  until_true 30 grep -q "ready\$" "$log" || fail "the program did not get ready"
-  program_pid=$(cat /proc/"$runner"/task/*/children | tr -s ' ' '\n' | head -n 1)
-  e2e_pids+=("$program_pid")
-}
 press() { dbus-send --session --print-reply=literal --dest="$backend_name" /keys org.tallowick.test.Keys.Press "string:$1" "uint32:$2" >/dev/null; }
 bound_count() { sed -n 's/^bound //p' "$e2e_work/bind.log" | tail -n 1; }
 bound() { [ -n "$(bound_count)" ]; }
-launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
-launches_are() { [ "$(launch_count)" = "$1" ]; }
-sink_percent() { pactl get-sink-volume @DEFAULT_SINK@ | grep -oE '[0-9]+%' | head -n 1 | tr -d %; }
-sink_at() { [ "$(sink_percent)" = "$1" ]; }
 
-start_wayland_program bound
-until_true 15 bound || fail "the program bound no shortcuts"
+# Under umockdev the program sees no keyboard device at all, whatever the
+# machine has. It binds its shortcuts once its event loop runs.
+watch_status
+start_wayland_program bound ""
+until_true 60 bound || fail "the program bound no shortcuts"
 expected="hotkey-0 LOGO+Q
 hotkey-1 CTRL+ALT+Z
 hotkey-2 CTRL+ALT+X
@@ -94,6 +70,11 @@ hotkey-10 CTRL+ALT+N
 bound 11"
 [ "$(cat "$e2e_work/bind.log")" = "$expected" ] || fail "bound other shortcuts: $(cat "$e2e_work/bind.log")"
 
+# The status line is built with the window, and tells how many were bound.
+press hotkey-0 0
+until_true 15 main_window_open || fail "Win + Q did not open the window"
+until_true 15 status_seen "The desktop bound 11 of 11 hotkeys." ||
+  fail "the status line did not tell the binding: $(cat "$status_file")"
 press hotkey-10 0
 until_true 15 launches_are 1 || fail "Ctrl + Alt + N started $(launch_count) programs, not 1"
 # Win + 1 at 0 % changes nothing but connects to the sound server first.
@@ -103,26 +84,32 @@ sleep 1
 press hotkey-8 3
 until_true 15 sink_at 25 || fail "Win + 2 with 3 repeats left the volume at $(sink_percent)%, not 25%"
 press hotkey-0 0
-until_true 15 main_window_open || fail "Win + Q did not open the window"
+until_true 15 main_window_hidden || fail "Win + Q did not hide the window"
 sleep 1
 sink_at 25 || fail "the volume went on to $(sink_percent)%"
 launches_are 1 || fail "the application was started $(launch_count) times"
 
-# A desktop that binds nothing: a first start tells the user with a message
-# over the opening window, and X Record serves the keys of X11 windows.
+# A desktop that binds nothing: a first start tells the user on the status
+# line and with a message over the opening window, and X Record serves the
+# keys of X11 windows.
 kill "$program_pid" "$backend_pid"
+wait "$backend_pid" 2>/dev/null || true
 until_true 10 stopped "$program_pid" || fail "the program did not end"
 start_backend none
 fresh_home second
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_work/bus")
-start_wayland_program unbound
-until_true 15 bound || fail "the program asked for no shortcuts"
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
+watch_status
+start_wayland_program unbound ""
+until_true 60 bound || fail "the program asked for no shortcuts"
 [ "$(bound_count)" = 0 ] || fail "the backend bound $(bound_count) shortcuts"
 wide_windows() { program_windows -ge 200 | wc -l; }
-until_true 15 test "$(wide_windows)" = 2 || fail "no message beside the window: $(wide_windows) wide windows"
+wide_windows_are() { [ "$(wide_windows)" = "$1" ]; }
+until_true 15 wide_windows_are 2 || fail "no message beside the window: $(wide_windows) wide windows"
+until_true 15 status_seen "The desktop bound no hotkeys: they work only while an X11 window has the focus." ||
+  fail "the status line did not tell that the desktop bound nothing: $(cat "$status_file")"
 # Win + Q during the opening zoom would only turn it round: wait for its end.
 fully_open() { local w; for w in $(program_windows -ge 200); do has_width "$w" 442 && return 0; done; return 1; }
 until_true 15 fully_open || fail "the main window did not open fully"
 xdotool key super+q
-until_true 15 test "$(wide_windows)" = 1 || fail "Win + Q through X Record did not hide the window"
+until_true 15 wide_windows_are 1 || fail "Win + Q through X Record did not hide the window"
 echo "PASS: the portal bound every hotkey by its text, activations acted, and a desktop binding nothing was reported"

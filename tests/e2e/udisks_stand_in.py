@@ -1,6 +1,7 @@
 """Sets up and reads a udisks2 stand-in (python3-dbusmock) on a private bus.
 
 Usage: udisks_stand_in.py ADDRESS COMMAND [ARGS...]
+(ADDRESS must be the test's own bus: see own_bus.py)
   drive DEVICE MOUNTED      the block device DEVICE on a drive with a tray;
                             its filesystem is mounted when MOUNTED is 1
   refuse-unmount            the filesystem's Unmount now answers NotAuthorized
@@ -10,6 +11,8 @@ import sys
 
 import dbus
 
+import own_bus
+
 SERVICE = "org.freedesktop.UDisks2"
 MANAGER = "/org/freedesktop/UDisks2/Manager"
 BLOCK = "/org/freedesktop/UDisks2/block_devices/sr0"
@@ -18,6 +21,7 @@ FILESYSTEM = "org.freedesktop.UDisks2.Filesystem"
 
 address, command = sys.argv[1:3]
 args = sys.argv[3:]
+own_bus.require(address)
 bus = dbus.bus.BusConnection(address)
 
 

@@ -1,6 +1,14 @@
-"""Real key events on the X display named by DISPLAY, through XTEST."""
+"""Real key events on the X display named by DISPLAY, through XTEST.
+
+    python3 xtest_keys.py STEP...
+
+sends key combinations, each STEP keysyms joined by '+' (Super_R+q: pressed
+in order, released in reverse order), or a number: seconds to wait before the
+next step. One connection serves all steps, so the waits between them are
+exact; xdotool also presses the left modifier when asked for a right one."""
 import ctypes
 import sys
+import time
 
 _x11 = ctypes.CDLL("libX11.so.6")
 _xtst = ctypes.CDLL("libXtst.so.6")
@@ -34,3 +42,24 @@ class Keyboard:
 
     def close(self):
         _x11.XCloseDisplay(self._display)
+
+
+def chords(steps):
+    keyboard = Keyboard()
+    for step in steps:
+        if step.replace(".", "", 1).isdigit():
+            time.sleep(float(step))
+            continue
+        codes = [keyboard.code(name) for name in step.split("+")]
+        if 0 in codes:
+            sys.exit("cannot send " + step)
+        for code in codes:
+            keyboard.key(code, True, flush=False)
+        for code in reversed(codes):
+            keyboard.key(code, False, flush=False)
+        keyboard.flush()
+    keyboard.close()
+
+
+if __name__ == "__main__":
+    chords(sys.argv[1:])
