@@ -128,11 +128,11 @@ cat >"$work/Tallowick.ini" <<INI
 3=
 INI
 
-# capture NAME PROGRAM: one program's run; its pictures, settings file and
-# start log go to $output/NAME. A subshell with the end-to-end helpers of its
+# capture NAME PROGRAM: one program's run; its pictures, settings file, log
+# and the stand-ins' started.txt go to $output/NAME. A subshell with the end-to-end helpers of its
 # own: its own display, window manager and home, all ended when it ends.
 capture() (
-  local name=$1 shots="$output/$1"
+  local shots="$output/$1"
   source "$root/tests/e2e/lib.sh" "$2"
   require_tools xdotool import
   mkdir -p "$shots"
@@ -212,7 +212,7 @@ capture() (
   at() { echo "$((wx + $1 / 15)) $((wy + $2 / 15))"; }
   click_window() { local x y; read -r x y <<<"$(at "$1" "$2")"; click "$x" "$y"; }
   click_page() { click_window $((1685 + $1)) $((985 + $2)); }
-  # A tab (0 to 8) of the column at 45, 1002: 1650 x 450 twips each.
+  # A tab (0 to 7) of the column at 45, 1002: 1650 x 450 twips each.
   tab_tops=(0 450 905 1350 1800 2250 2700 3155)
   click_tab() { click_window 870 $((1002 + ${tab_tops[$1]} + 225)); }
   # The page's "Save Settings" button: 720, 3000, 3615 x 375.
@@ -369,7 +369,7 @@ for shot in "$output"/old/*.png "$output"/new/*.png; do
   name=$(basename "$shot")
   [ "$shot" = "$output/new/$name" ] && [ -f "$output/old/$name" ] && continue
   if [ ! -f "$output/old/$name" ] || [ ! -f "$output/new/$name" ]; then
-    echo "DIFFERS $name: only one program showed it"
+    echo "DIFFERS $name: only in $(basename "$(dirname "$shot")")/"
     status=1
     continue
   fi
