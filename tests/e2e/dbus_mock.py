@@ -1,7 +1,9 @@
 """Talks to a python3-dbusmock object on a private bus.
 
 Usage: dbus_mock.py ADDRESS SERVICE PATH COMMAND [ARGS...]
-(ADDRESS must be the test's own bus: see own_bus.py)
+(ADDRESS is the test's own bus, the DBUS_SYSTEM_BUS_ADDRESS or
+DBUS_SESSION_BUS_ADDRESS its script exported; any other is refused: see
+own_bus.py)
   calls                       the calls so far, one a line: METHOD ARGS...
   clear                       forgets the calls
   add INTERFACE METHOD SIG    adds a method that answers with nothing

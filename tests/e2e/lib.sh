@@ -275,6 +275,11 @@ tray_icon_absent() { ! tray_icon_present; }
 warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
 warning_open() { [ -n "$(warning_window)" ]; }
 warning_gone() { ! warning_open; }
+# Fully open: the zoom reached the full width of 5655 twips.
+warning_full() { has_width "$(warning_window)" 377; }
+# read_warning_title: the warning's title bar as a screen reader reads it,
+# into $warning_title.
+read_warning_title() { warning_title=$(a11y name Warning text); }
 main_window_visible() { [ -n "$(main_window)" ]; }
 main_window_hidden() { ! main_window_visible; }
 # Visible from the zoom's second step; fully open once it has its full width.

@@ -64,10 +64,8 @@ until_true 15 eval '! dialog_open' || fail "Cancel pressed through accessibility
 # The warning window of Ctrl + Alt + Z: its title bar names the action, its
 # progress bar counts; Cancel pressed by the screen reader ends it.
 xdotool key ctrl+alt+z
-warning_open() { xdotool search --onlyvisible --name '^Warning$' >/dev/null 2>&1; }
 until_true 15 warning_open || fail "Ctrl + Alt + Z opened no warning window"
 warning_title=""
-read_warning_title() { warning_title=$(a11y name Warning text); }
 until_true 10 read_warning_title || fail "the warning window has no title bar for a screen reader"
 [ "$warning_title" = "Shutdown  Warning ..." ] || fail "the warning window's title bar reads \"$warning_title\""
 dump_accessible a_tree_warning Warning

@@ -220,12 +220,9 @@ app_saved() { grep -qF "$standin" "$(settings_file)" && grep -q "Ctrl + J" "$(se
 until_true 10 app_saved || fail "the program was not added with Ctrl + J: $(cat "$(settings_file)")"
 
 # --- Escape on the warning: cancelled, nothing reaches the login manager --------
-warning_window() { xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1; }
-warning_open() { [ -n "$(warning_window)" ]; }
-warning_gone() { ! warning_open; }
 keys ctrl+alt+z
 until_true 15 warning_open || fail "Ctrl + Alt + Z opened no warning"
-until_true 10 has_width "$(warning_window)" 377 || fail "the warning did not open fully"
+until_true 10 warning_full || fail "the warning did not open fully"
 sleep 0.3
 keys Escape
 until_true 10 warning_gone || fail "Escape did not cancel the warning"

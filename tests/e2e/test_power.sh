@@ -34,8 +34,6 @@ has_call() {
   logind calls >"$e2e_work/calls"
   grep -qxF -- "$1" "$e2e_work/calls"
 }
-# Fully open: the window has its full width of 5655 twips.
-warning_full() { has_width "$(warning_window)" 377; }
 
 # 1. Warning window clear: each hotkey calls the manager at once.
 power_settings 0
@@ -75,7 +73,6 @@ xdotool key ctrl+alt+z
 until_true 15 warning_open || fail "the warning window did not appear"
 opened=$SECONDS
 warning_title=""
-read_warning_title() { warning_title=$(a11y name Warning text); }
 until_true 10 read_warning_title || fail "the warning window's title bar cannot be read"
 [ "$warning_title" = "Shutdown  Warning ..." ] || fail "the warning window's title bar reads \"$warning_title\""
 until_true 10 warning_full || fail "the warning window did not open fully"

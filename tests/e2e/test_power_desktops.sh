@@ -13,6 +13,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/private_buses.sh"
 require_tools xdotool
 
+# Exports DBUS_SYSTEM_BUS_ADDRESS and DBUS_SESSION_BUS_ADDRESS as sockets
+# of this test's own daemons and fails unless the program can reach only
+# those.
 start_on_private_buses logind session_bus
 
 run() {
@@ -115,11 +118,10 @@ power_settings 1
 run refused
 logind clear
 logind refuse org.freedesktop.login1.Manager PowerOff b
-warning_open() { [ -n "$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1)" ]; }
 xdotool key ctrl+alt+z
 until_true 15 warning_open || fail "the warning window did not appear"
 until_true 30 logind_called PowerOff 1 || fail "the countdown did not end in PowerOff"
-until_true 10 eval '! warning_open' || fail "the warning window stayed after a refusal"
+until_true 10 warning_gone || fail "the warning window stayed after a refusal"
 sleep 1
 [ "$(logind calls | wc -l)" = 1 ] || fail "a refused action was tried again: $(logind calls)"
 xdotool key super+q

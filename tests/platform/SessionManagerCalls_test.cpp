@@ -5,6 +5,9 @@
 
 #include <QDebug>
 
+// The calls are built and read here, never sent: no case connects to a bus,
+// so neither DBUS_SYSTEM_BUS_ADDRESS nor a session bus is needed. Sending
+// them is the end-to-end test's, on buses of its own.
 namespace {
 
 struct CallCase
