@@ -66,8 +66,11 @@ wait_exit "$program_pid" 10
 
 # --- another X client holds Ctrl + Alt + L ---------------------------------------
 printf 'ctrl + alt + l\n\ttrue\n' >"$e2e_work/sxhkdrc"
-sxhkd -c "$e2e_work/sxhkdrc" >"$e2e_work/sxhkd.log" 2>&1 &
-e2e_pids+=($!)
+# sxhkd refuses to start without a shell to run its commands, and CI's
+# environment may carry no SHELL.
+SHELL=/bin/sh sxhkd -c "$e2e_work/sxhkdrc" >"$e2e_work/sxhkd.log" 2>&1 &
+sxhkd_pid=$!
+e2e_pids+=("$sxhkd_pid")
 grabbed_elsewhere() {
   # A passive grab of our own is refused (BadAccess) while sxhkd holds it.
   /usr/bin/python3 - <<'PY'
@@ -92,7 +95,11 @@ x.XSync(ctypes.c_void_p(display), 0)
 sys.exit(0 if refused and refused[0] else 1)
 PY
 }
-until_true 10 grabbed_elsewhere || fail "sxhkd did not grab Ctrl + Alt + L"
+sxhkd_grabbed() {
+  kill -0 "$sxhkd_pid" 2>/dev/null || fail "sxhkd stopped: $(cat "$e2e_work/sxhkd.log")"
+  grabbed_elsewhere
+}
+until_true 10 sxhkd_grabbed || fail "sxhkd did not grab Ctrl + Alt + L"
 
 # --- the main run, with a tray panel ----------------------------------------------
 start_tray_host
