@@ -2,6 +2,9 @@
 
 #include "settings/Utf16Text.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -104,9 +107,7 @@ unsigned digitValue(char c)
     return 16;
 }
 
-} // namespace
-
-std::size_t IniDocument::FoldHash::operator()(std::string_view name) const
+std::size_t foldHash(std::string_view name)
 {
     std::size_t hash = 14695981039346656037ULL;
     for (char c : name) {
@@ -116,7 +117,7 @@ std::size_t IniDocument::FoldHash::operator()(std::string_view name) const
     return hash;
 }
 
-bool IniDocument::FoldEqual::operator()(std::string_view a, std::string_view b) const
+bool foldEqual(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -127,91 +128,208 @@ bool IniDocument::FoldEqual::operator()(std::string_view a, std::string_view b) 
     return true;
 }
 
-IniDocument::IniDocument()
-    : m_sections(1)
+// The name of a key line, ready for matching; empty for a blank line.
+std::string_view keyName(std::string_view line)
 {
-    m_sectionIndex.emplace(std::string(), 0);
+    return nameOf(keySpelling(trim(line)));
 }
+
+// The length of the line break at the start of text, 0 when there is none.
+std::size_t breakLength(std::string_view text)
+{
+    if (text.empty() || (text.front() != '\r' && text.front() != '\n'))
+        return 0;
+    return text.starts_with("\r\n") ? 2 : 1;
+}
+
+// A line and its line break may not pass this, as the offsets are 32 bits.
+constexpr std::size_t MaxBufferSize = UINT32_MAX;
+
+} // namespace
+
+IniDocument::IniDocument() = default;
 
 IniDocument::IniDocument(std::string_view bytes)
-    : IniDocument()
+    : IniDocument(std::string(bytes))
 {
-    if (bytes.starts_with(Utf16LeBom) || bytes.starts_with(Utf16BeBom)) {
-        const bool big = bytes.starts_with(Utf16BeBom);
+}
+
+IniDocument::IniDocument(std::string&& bytes)
+{
+    if (bytes.size() >= MaxBufferSize)
+        throw std::length_error("an INI text of 4 GiB or more");
+    const std::string_view view = bytes;
+    if (view.starts_with(Utf16LeBom) || view.starts_with(Utf16BeBom)) {
+        const bool big = view.starts_with(Utf16BeBom);
         m_encoding = big ? Encoding::Utf16Be : Encoding::Utf16Le;
-        bytes.remove_prefix(2);
-        if (bytes.size() % 2 != 0) {
-            m_oddByte = bytes.back();
-            bytes.remove_suffix(1);
+        std::string_view units = view.substr(2);
+        if (units.size() % 2 != 0) {
+            m_oddByte = units.back();
+            units.remove_suffix(1);
         }
-        parse(Utf16Text::toUtf8(
-            bytes, big ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian));
-        return;
+        m_buffer = Utf16Text::toUtf8(
+            units, big ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian);
+    } else {
+        if (view.starts_with(Utf8Bom)) {
+            m_encoding = Encoding::Utf8Bom;
+            m_textStart = Utf8Bom.size();
+        }
+        m_buffer = std::move(bytes);
     }
-    if (bytes.starts_with(Utf8Bom)) {
-        m_encoding = Encoding::Utf8Bom;
-        bytes.remove_prefix(Utf8Bom.size());
-    }
-    parse(bytes);
+    parse();
 }
 
-void IniDocument::parse(std::string_view text)
+void IniDocument::parse()
 {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        Eol eol = Eol::None;
-        std::size_t next = end;
-        if (end < text.size()) {
-            if (text[end] == '\n') {
-                eol = Eol::Lf;
-                next = end + 1;
-            } else if (end + 1 < text.size() && text[end + 1] == '\n') {
-                eol = Eol::CrLf;
-                next = end + 2;
-            } else {
-                eol = Eol::Cr;
-                next = end + 1;
-            }
-            if (!m_newlineKnown) {
-                m_newline = eol;
-                m_newlineKnown = true;
-            }
+    m_readEnd = m_buffer.size();
+    const std::string_view text = std::string_view(m_buffer).substr(m_textStart);
+    // Counted first, so that the offsets take no more room than they need.
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        pos = end + breakLength(text.substr(end));
+    }
+    m_lines.reserve(count);
+    bool newlineKnown = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        m_lines.push_back(static_cast<std::uint32_t>(m_textStart + pos));
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::size_t length = breakLength(text.substr(end));
+        if (length > 0 && !newlineKnown) {
+            m_newline = eolOf(static_cast<LineNumber>(m_lines.size() - 1));
+            newlineKnown = true;
         }
-        addLine(text.substr(pos, end - pos), eol);
-        pos = next;
+        m_lastLineUnended = length == 0;
+        pos = end + length;
     }
 }
 
-void IniDocument::addLine(std::string_view text, Eol eol)
+// A line read from the file ends where the text as read does, at the
+// latest; lines written later always carry their line break in m_buffer.
+std::string_view IniDocument::lineText(LineNumber line) const
 {
-    const std::string_view trimmed = trim(text);
-    if (trimmed.starts_with('[')) {
-        const std::size_t close = trimmed.rfind(']');
-        if (close != std::string_view::npos) {
-            m_sections.push_back(Section { Line { std::string(text), eol }, {}, {} });
-            m_sectionIndex.try_emplace(std::string(nameOf(trimmed.substr(1, close - 1))), m_sections.size() - 1);
-            return;
-        }
-    }
-    Section& section = m_sections.back();
-    if (!trimmed.empty())
-        section.keys.try_emplace(std::string(nameOf(keySpelling(trimmed))), section.body.size());
-    section.body.push_back(Line { std::string(text), eol });
+    const std::size_t start = m_lines[line];
+    const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
+    const std::string_view rest = std::string_view(m_buffer).substr(start, limit - start);
+    return rest.substr(0, rest.find_first_of("\r\n"));
 }
 
-std::optional<std::string_view> IniDocument::value(std::string_view section, std::string_view key) const
+// Lines that set() writes are never empty, so the CR that ends one cannot
+// pair with the LF of the next.
+IniDocument::Eol IniDocument::eolOf(LineNumber line) const
 {
-    const auto sectionAt = m_sectionIndex.find(nameOf(section));
-    if (sectionAt == m_sectionIndex.end())
+    const std::size_t end = m_lines[line] + lineText(line).size();
+    const std::size_t limit = m_lines[line] < m_readEnd ? m_readEnd : m_buffer.size();
+    const std::string_view rest = std::string_view(m_buffer).substr(end, limit - end);
+    switch (breakLength(rest)) {
+    case 0:
+        return Eol::None;
+    case 2:
+        return Eol::CrLf;
+    default:
+        return rest.front() == '\n' ? Eol::Lf : Eol::Cr;
+    }
+}
+
+bool IniDocument::isHeader(LineNumber line) const
+{
+    const std::string_view trimmed = trim(lineText(line));
+    return trimmed.starts_with('[') && trimmed.find(']') != std::string_view::npos;
+}
+
+// The line after the last line of the section whose body starts at body.
+IniDocument::LineNumber IniDocument::sectionEnd(LineNumber body) const
+{
+    LineNumber line = body;
+    while (line < m_lines.size() && !isHeader(line))
+        ++line;
+    return line;
+}
+
+// The first section of the name; its entry is made, with a scan for its
+// header, at the first lookup of the name.
+IniDocument::Section& IniDocument::section(std::string_view name) const
+{
+    for (Section& known : m_sections) {
+        if (foldEqual(known.name, name))
+            return known;
+    }
+    Section found;
+    found.name = name;
+    // Lines before the first header form the section "", so a "[]" header
+    // opens one that reads never reach.
+    if (name.empty())
+        found.body = 0;
+    for (LineNumber line = 0; line < m_lines.size() && found.body == NoLine; ++line) {
+        const std::string_view trimmed = trim(lineText(line));
+        const std::size_t close = trimmed.starts_with('[') ? trimmed.rfind(']') : std::string_view::npos;
+        if (close != std::string_view::npos && foldEqual(nameOf(trimmed.substr(1, close - 1)), name))
+            found.body = line + 1;
+    }
+    m_sections.push_back(std::move(found));
+    return m_sections.back();
+}
+
+void IniDocument::indexKeys(Section& section) const
+{
+    const LineNumber end = sectionEnd(section.body);
+    std::size_t capacity = 8;
+    while (capacity < 2 * static_cast<std::size_t>(end - section.body))
+        capacity *= 2;
+    section.keySlots.assign(capacity, NoLine);
+    section.keyCount = 0;
+    section.keysIndexed = true;
+    for (LineNumber line = section.body; line < end; ++line) {
+        const std::string_view name = keyName(lineText(line));
+        if (!trim(lineText(line)).empty() && keyLine(section, name) == NoLine)
+            addKey(section, line - section.body);
+    }
+}
+
+// The line of the first key of the name in the section; NoLine when none.
+IniDocument::LineNumber IniDocument::keyLine(Section& section, std::string_view name) const
+{
+    if (section.body == NoLine)
+        return NoLine;
+    if (!section.keysIndexed)
+        indexKeys(section);
+    const std::size_t mask = section.keySlots.size() - 1;
+    for (std::size_t slot = foldHash(name) & mask;; slot = (slot + 1) & mask) {
+        const LineNumber relative = section.keySlots[slot];
+        if (relative == NoLine)
+            return NoLine;
+        if (foldEqual(keyName(lineText(section.body + relative)), name))
+            return section.body + relative;
+    }
+}
+
+// Records a key line that no key of its name precedes, keeping the table at
+// most half full.
+void IniDocument::addKey(Section& section, LineNumber relative) const
+{
+    if (2 * (section.keyCount + 1) > section.keySlots.size()) {
+        std::vector<LineNumber> old(2 * section.keySlots.size(), NoLine);
+        old.swap(section.keySlots);
+        section.keyCount = 0;
+        for (LineNumber kept : old) {
+            if (kept != NoLine)
+                addKey(section, kept);
+        }
+    }
+    const std::size_t mask = section.keySlots.size() - 1;
+    std::size_t slot = foldHash(keyName(lineText(section.body + relative))) & mask;
+    while (section.keySlots[slot] != NoLine)
+        slot = (slot + 1) & mask;
+    section.keySlots[slot] = relative;
+    ++section.keyCount;
+}
+
+std::optional<std::string_view> IniDocument::value(std::string_view sectionName, std::string_view key) const
+{
+    const LineNumber line = keyLine(section(nameOf(sectionName)), nameOf(key));
+    if (line == NoLine)
         return std::nullopt;
-    const Section& found = m_sections[sectionAt->second];
-    const auto keyAt = found.keys.find(nameOf(key));
-    if (keyAt == found.keys.end())
-        return std::nullopt;
-    return lineValue(found.body[keyAt->second].text);
+    return lineValue(lineText(line));
 }
 
 std::string IniDocument::profileString(std::string_view section, std::string_view key, std::size_t limit) const
@@ -264,70 +382,105 @@ bool IniDocument::takes(std::string_view text) const
     return m_oddByte.empty() && Utf16Text::isUtf8(text);
 }
 
-bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
+bool IniDocument::set(std::string_view sectionName, std::string_view key, std::string_view value)
 {
-    if (holdsLineBreakOrNul(section) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value))
+    if (holdsLineBreakOrNul(sectionName) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value))
         return false;
-    if (!takes(section) || !takes(key) || !takes(value))
+    if (!takes(sectionName) || !takes(key) || !takes(value))
         return false;
-    section = trim(section);
+    sectionName = trim(sectionName);
     key = trim(key);
     // Such a key line would read back as another key or as a section header.
     if (key.find('=') != std::string_view::npos || key.starts_with('['))
         return false;
-    const std::string stored = storedValue(value);
+    const std::string keyLineText = std::string(key) + '=' + storedValue(value);
 
-    const auto sectionAt = m_sectionIndex.find(section);
-    if (sectionAt == m_sectionIndex.end()) {
-        Section& last = m_sections.back();
-        if (!last.body.empty())
-            endLastLine(last.body.back());
-        else if (last.header)
-            endLastLine(*last.header);
-        Section added { Line { '[' + std::string(section) + ']', m_newline }, {}, {} };
-        added.body.push_back(Line { std::string(key) + '=' + stored, m_newline });
-        added.keys.emplace(std::string(key), 0);
-        m_sections.push_back(std::move(added));
-        m_sectionIndex.emplace(std::string(section), m_sections.size() - 1);
+    Section& found = section(sectionName);
+    if (found.body == NoLine) {
+        if (!m_lines.empty() && !endLine(static_cast<LineNumber>(m_lines.size() - 1)))
+            return false;
+        if (!insertLine(static_cast<LineNumber>(m_lines.size()), '[' + std::string(sectionName) + ']')
+            || !insertLine(static_cast<LineNumber>(m_lines.size()), keyLineText))
+            return false;
+        found.body = static_cast<LineNumber>(m_lines.size() - 1);
+        indexKeys(found);
         return true;
     }
 
-    Section& found = m_sections[sectionAt->second];
-    const auto keyAt = found.keys.find(key);
-    if (keyAt != found.keys.end()) {
-        Line& line = found.body[keyAt->second];
-        if (lineValue(line.text) == value)
+    const LineNumber line = keyLine(found, key);
+    if (line != NoLine) {
+        if (lineValue(lineText(line)) == value)
             return true;
         // The key keeps its line and the spelling of its name in the file.
-        line.text = std::string(keySpelling(trim(line.text))) + '=' + stored;
-        return true;
+        return replaceLine(line, std::string(keySpelling(trim(lineText(line)))) + '=' + storedValue(value));
     }
 
     // Blank lines at the end of a section stay between it and the next one;
-    // no key line follows the new one, so no index moves.
-    std::size_t at = found.body.size();
-    while (at > 0 && trim(found.body[at - 1].text).empty())
+    // no key line follows the new one, so no key's place in the section moves.
+    LineNumber at = sectionEnd(found.body);
+    while (at > found.body && trim(lineText(at - 1)).empty())
         --at;
     // A key line that starts the file must not read as a byte order mark.
-    const bool startsFile = at == 0 && !found.header && m_encoding == Encoding::Utf8;
-    if (startsFile && (key.starts_with(Utf8Bom) || key.starts_with(Utf16LeBom) || key.starts_with(Utf16BeBom)))
+    if (at == 0 && m_encoding == Encoding::Utf8
+        && (key.starts_with(Utf8Bom) || key.starts_with(Utf16LeBom) || key.starts_with(Utf16BeBom)))
         return false;
-    if (at > 0)
-        endLastLine(found.body[at - 1]);
-    else if (found.header)
-        endLastLine(*found.header);
-    found.body.insert(found.body.begin() + static_cast<std::ptrdiff_t>(at),
-        Line { std::string(key) + '=' + stored, m_newline });
-    found.keys.emplace(std::string(key), at);
+    if (at > 0 && !endLine(at - 1))
+        return false;
+    if (!insertLine(at, keyLineText))
+        return false;
+    addKey(found, at - found.body);
+    return true;
+}
+
+// Appends text and its line break to m_buffer; false when the buffer would
+// outgrow the offsets.
+bool IniDocument::store(std::string_view text, Eol eol)
+{
+    const std::string_view lineBreak = eolText(eol == Eol::None ? m_newline : eol);
+    if (m_buffer.size() + text.size() + lineBreak.size() >= MaxBufferSize)
+        return false;
+    m_buffer += text;
+    m_buffer += lineBreak;
+    m_edited = true;
+    return true;
+}
+
+bool IniDocument::replaceLine(LineNumber line, std::string_view text)
+{
+    const std::size_t start = m_buffer.size();
+    if (!store(text, eolOf(line)))
+        return false;
+    m_lines[line] = static_cast<std::uint32_t>(start);
+    return true;
+}
+
+// Puts a new line before line at (at the end when at is the line count),
+// ending like the text's first line; sections that start after it move.
+bool IniDocument::insertLine(LineNumber at, std::string_view text)
+{
+    if (m_lines.size() >= NoLine - 1)
+        return false;
+    const std::size_t start = m_buffer.size();
+    if (!store(text, m_newline))
+        return false;
+    m_lines.insert(m_lines.begin() + at, static_cast<std::uint32_t>(start));
+    for (Section& known : m_sections) {
+        if (known.body != NoLine && known.body > at)
+            ++known.body;
+    }
     return true;
 }
 
 // Only the text's last line can lack a line end; a line added after it
-// needs one.
-void IniDocument::endLastLine(Line& line) const
+// needs one, like the text's first line.
+bool IniDocument::endLine(LineNumber line)
 {
-    if (line.eol == Eol::None)
-        line.eol = m_newline;
+    if (line + 1 != m_lines.size() || !m_lastLineUnended)
+        return true;
+    if (eolOf(line) == Eol::None && !replaceLine(line, std::string(lineText(line))))
+        return false;
+    m_lastLineUnended = false;
+    return true;
 }
 
 std::string_view IniDocument::eolText(Eol eol)
@@ -348,24 +501,21 @@ std::string_view IniDocument::eolText(Eol eol)
 // The lines as 8-bit text, without a byte order mark.
 std::string IniDocument::plainText() const
 {
+    if (!m_edited)
+        return m_buffer.substr(m_textStart);
+    auto span = [this](LineNumber line) {
+        const std::string_view text = lineText(line);
+        const bool last = line + 1 == m_lines.size();
+        return std::string_view(m_buffer).substr(
+            m_lines[line], text.size() + (last && m_lastLineUnended ? 0 : eolText(eolOf(line)).size()));
+    };
     std::size_t size = 0;
-    for (const Section& section : m_sections) {
-        size += section.header ? section.header->text.size() + 2 : 0;
-        for (const Line& line : section.body)
-            size += line.text.size() + 2;
-    }
+    for (LineNumber line = 0; line < m_lines.size(); ++line)
+        size += span(line).size();
     std::string out;
     out.reserve(size);
-    auto append = [&out](const Line& line) {
-        out += line.text;
-        out += eolText(line.eol);
-    };
-    for (const Section& section : m_sections) {
-        if (section.header)
-            append(*section.header);
-        for (const Line& line : section.body)
-            append(line);
-    }
+    for (LineNumber line = 0; line < m_lines.size(); ++line)
+        out += span(line);
     return out;
 }
 
@@ -384,4 +534,11 @@ std::string IniDocument::text() const
             + m_oddByte;
     }
     return {};
+}
+
+bool IniDocument::textIs(std::string_view bytes) const
+{
+    if (!m_edited && (m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8Bom))
+        return m_buffer == bytes;
+    return text() == bytes;
 }

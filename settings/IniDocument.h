@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // One value to write: section, key and text.
@@ -44,10 +43,13 @@ class IniDocument
 public:
     IniDocument();
     explicit IniDocument(std::string_view bytes);
+    // Takes the bytes over instead of copying them. Throws std::length_error
+    // for a text of 4 GiB or more.
+    explicit IniDocument(std::string&& bytes);
 
     // The value as it reads: trimmed, without one pair of enclosing quotes,
     // up to the first NUL; nullopt when the section or key is missing or the
-    // key has no value.
+    // key has no value. The view lasts until the next set().
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // What GetPrivateProfileStringA with a 255-byte buffer returns: the value
@@ -77,50 +79,62 @@ public:
 
     // The whole file in its own encoding.
     std::string text() const;
+    // Whether text() gives these bytes; for a document that set() has not
+    // changed, without building the text.
+    bool textIs(std::string_view bytes) const;
 
     static constexpr std::size_t MaxProfileString = 254;
 
 private:
+    // A settings file may hold hundreds of thousands of short lines, so the
+    // document keeps the file's bytes once, each line as the offset where it
+    // starts, and an index only for the sections it is asked about.
+    using LineNumber = std::uint32_t;
+    static constexpr LineNumber NoLine = UINT32_MAX;
+
     enum class Eol : std::uint8_t { None, Lf, CrLf, Cr };
     enum class Encoding : std::uint8_t { Utf8, Utf8Bom, Utf16Le, Utf16Be };
-    struct Line
-    {
-        std::string text;
-        Eol eol;
-    };
 
-    // Hashes and compares names without regard to ASCII letter case; lookups
-    // take a string_view without building a string.
-    struct FoldHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct FoldEqual
-    {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    using NameIndex = std::unordered_map<std::string, std::size_t, FoldHash, FoldEqual>;
-
+    // A section that has been looked up by this name, and the first line of
+    // each key name in it, built at the first key lookup: an open-addressing
+    // table of line numbers counted from the section's first body line.
     struct Section
     {
-        std::optional<Line> header; // none for the lines before the first header
-        std::vector<Line> body;
-        NameIndex keys; // first line of each key name in body
+        std::string name;
+        LineNumber body = NoLine; // the line after the header; NoLine when missing
+        bool keysIndexed = false;
+        std::uint32_t keyCount = 0;
+        std::vector<LineNumber> keySlots;
     };
 
-    void parse(std::string_view text);
-    void addLine(std::string_view text, Eol eol);
+    void parse();
+    std::string_view lineText(LineNumber line) const;
+    Eol eolOf(LineNumber line) const;
+    bool isHeader(LineNumber line) const;
+    LineNumber sectionEnd(LineNumber body) const;
+    Section& section(std::string_view name) const;
+    LineNumber keyLine(Section& section, std::string_view name) const;
+    void indexKeys(Section& section) const;
+    void addKey(Section& section, LineNumber relative) const;
     bool takes(std::string_view text) const;
-    void endLastLine(Line& line) const;
+    bool store(std::string_view text, Eol eol);
+    bool replaceLine(LineNumber line, std::string_view text);
+    bool insertLine(LineNumber at, std::string_view text);
+    bool endLine(LineNumber line);
     static std::string_view eolText(Eol eol);
     std::string plainText() const;
 
     Encoding m_encoding = Encoding::Utf8;
     std::string m_oddByte; // the last byte of a UTF-16 file of an odd size
-    std::vector<Section> m_sections;
-    NameIndex m_sectionIndex; // first section of each name
+    // The text as read (with its UTF-8 byte order mark, if any), then the
+    // lines that set() wrote, each followed by its line end.
+    std::string m_buffer;
+    std::size_t m_textStart = 0; // after the byte order mark
+    std::size_t m_readEnd = 0; // where the text as read ends in m_buffer
+    std::vector<std::uint32_t> m_lines; // where each line starts in m_buffer
+    bool m_lastLineUnended = false; // the file ends without a line end
+    bool m_edited = false;
     Eol m_newline = Eol::Lf;
-    bool m_newlineKnown = false;
+    // Filled by lookups, so not for use from two threads at once.
+    mutable std::vector<Section> m_sections;
 };

@@ -23,15 +23,14 @@ const IniStore::Entry* IniStore::current(const std::string& path, std::optional<
             m_entries.erase(known);
         return nullptr;
     }
-    if (known != m_entries.end() && known->second.bytes == content.bytes) {
+    if (known != m_entries.end() && known->second.document->textIs(content.bytes)) {
         known->second.state = content.state;
         return &known->second;
     }
     if (known == m_entries.end() && m_entries.size() >= MaxEntries)
         m_entries.clear();
-    auto document = std::make_shared<const IniDocument>(content.bytes);
     Entry& entry = m_entries[path];
-    entry = Entry { content.state, std::move(content.bytes), std::move(document) };
+    entry = Entry { content.state, std::make_shared<const IniDocument>(std::move(content.bytes)) };
     return &entry;
 }
 
@@ -62,13 +61,13 @@ bool IniStore::write(const std::string& path, const std::vector<IniWrite>& write
     // Writing over a file that could not be read would drop its other keys.
     if (error)
         return false;
-    auto edited = std::make_shared<IniDocument>(entry ? *entry->document : IniDocument());
+    IniDocument edited = entry ? *entry->document : IniDocument();
     for (const IniWrite& write : writes) {
-        if (!edited->set(write.section, write.key, write.text))
+        if (!edited.set(write.section, write.key, write.text))
             return false;
     }
-    std::string bytes = edited->text();
-    if (entry && bytes == entry->bytes)
+    std::string bytes = edited.text();
+    if (entry && entry->document->textIs(bytes))
         return true;
     const std::optional<AtomicFile::State> state = m_files.replace(path, bytes);
     if (!state) {
@@ -77,7 +76,8 @@ bool IniStore::write(const std::string& path, const std::vector<IniWrite>& write
     }
     if (!m_entries.contains(path) && m_entries.size() >= MaxEntries)
         m_entries.clear();
-    m_entries[path] = Entry { *state, std::move(bytes), std::move(edited) };
+    // Read anew, the written text takes no room for the lines the edits replaced.
+    m_entries[path] = Entry { *state, std::make_shared<const IniDocument>(std::move(bytes)) };
     return true;
 }
 

@@ -53,8 +53,7 @@ private:
     struct Entry
     {
         AtomicFile::State state;
-        std::string bytes;
-        std::shared_ptr<const IniDocument> document;
+        std::shared_ptr<const IniDocument> document; // the file's bytes as read or written
     };
     // The current entry of the path; nullptr when the file is missing;
     // error tells an existing but unreadable file from a missing one.

@@ -321,4 +321,89 @@ TEST_P(IniCases, ClassIniOnDisk)
 INSTANTIATE_TEST_SUITE_P(Ini, IniCases, testing::ValuesIn(cases),
     [](const testing::TestParamInfo<IniCase>& row) { return std::string(row.param.name); });
 
+// One step on a document: a write of value, or (without one) a read that
+// must give expected ("" for missing).
+struct Step
+{
+    std::string section, key;
+    std::optional<std::string> value;
+    std::string expected;
+};
+
+Step set(std::string section, std::string key, std::string value)
+{
+    return { std::move(section), std::move(key), std::move(value), {} };
+}
+
+Step read(std::string section, std::string key, std::string expected)
+{
+    return { std::move(section), std::move(key), std::nullopt, std::move(expected) };
+}
+
+// Several reads and writes on one document: what earlier lookups found must
+// follow the lines that later writes add, replace or end.
+struct EditSequence
+{
+    const char* name;
+    std::string before;
+    std::vector<Step> steps;
+    std::string after;
+};
+
+std::ostream& operator<<(std::ostream& out, const EditSequence& c)
+{
+    return out << c.name;
+}
+
+const EditSequence sequences[] = {
+    { "LaterSectionMovesWhenAnEarlierOneGrows", "[A]\na=1\n\n[B]\nb=2\n",
+        { read("B", "b", "2"), set("A", "x", "9"), read("B", "b", "2"), set("B", "b", "3"), set("B", "c", "4"),
+            read("A", "x", "9"), read("a", "A", "1") },
+        "[A]\na=1\nx=9\n\n[B]\nb=3\nc=4\n" },
+    { "UnendedLastLineIsEndedOnceALineFollows", "[A]\r\na=1",
+        { set("A", "a", "2"), read("A", "a", "2"), set("A", "b", "3"), set("C", "c", "1"), read("A", "a", "2") },
+        "[A]\r\na=2\r\nb=3\r\n[C]\r\nc=1\r\n" },
+    { "TopOfFileGrowsBeforeTheFirstHeader", "x=1\n[A]\na=1",
+        { read("A", "a", "1"), set("", "y", "2"), read("A", "a", "1"), set("A", "a", "5"), read("", "x", "1") },
+        "x=1\ny=2\n[A]\na=5" },
+    { "MissingSectionIsFoundOnceAdded", "[A]\na=1\n",
+        { read("Z", "z", ""), set("Z", "z", "1"), read("z", "Z", "1"), set("z", "Z", "2"), set("Z", "w", "3"),
+            read("Z", "w", "3") },
+        "[A]\na=1\n[Z]\nz=2\nw=3\n" },
+    { "ReplacedLineKeepsItsCrLineEnd", "[A]\ra=1\r\n[B]\nb=1",
+        { set("A", "a", "22"), set("B", "b", "33"), read("A", "a", "22") }, "[A]\ra=22\r\n[B]\nb=33" },
+};
+
+class IniEditSequences : public testing::TestWithParam<EditSequence>
+{
+};
+
+TEST_P(IniEditSequences, ReadsFollowTheWrites)
+{
+    const EditSequence& c = GetParam();
+    IniDocument document(c.before);
+    for (const Step& step : c.steps) {
+        if (step.value) {
+            ASSERT_TRUE(document.set(step.section, step.key, *step.value)) << step.section << "/" << step.key;
+        } else {
+            EXPECT_EQ(document.profileString(step.section, step.key), step.expected)
+                << step.section << "/" << step.key;
+        }
+    }
+    EXPECT_EQ(document.text(), c.after);
+    EXPECT_TRUE(document.textIs(c.after));
+    EXPECT_FALSE(document.textIs(c.before));
+
+    // A copy edits on its own, and the text read back holds the same values.
+    IniDocument copy = document;
+    ASSERT_TRUE(copy.set("A", "copy", "1"));
+    EXPECT_EQ(document.text(), c.after);
+    const IniDocument reread(c.after);
+    for (const Step& step : c.steps)
+        EXPECT_EQ(reread.profileString(step.section, step.key), document.profileString(step.section, step.key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, IniEditSequences, testing::ValuesIn(sequences),
+    [](const testing::TestParamInfo<EditSequence>& row) { return std::string(row.param.name); });
+
 } // namespace
