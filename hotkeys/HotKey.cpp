@@ -38,6 +38,8 @@ void HotKey::setEnable(bool enable)
 {
     m_enable = enable;
     m_timer.setRunning(enable);
+    if (enable && m_sourceBehind)
+        tellSourceTheHotkeys();
 }
 
 void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::string& sChar)
@@ -46,7 +48,16 @@ void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::s
     // space are their own virtual keys.
     const int keyCode = sChar.empty() ? -1 : static_cast<unsigned char>(sChar.front());
     m_entries.push_back(Entry { sChar, keyCode, bCtrl, bAlt, bShift, bWin });
-    tellSourceTheHotkeys();
+    tableChanged();
+}
+
+// The settings load registers one hotkey after another before it enables
+// the watcher: the source hears the table once then, not once per hotkey.
+void HotKey::tableChanged()
+{
+    m_sourceBehind = true;
+    if (m_enable)
+        tellSourceTheHotkeys();
 }
 
 void HotKey::tellSourceTheHotkeys()
@@ -56,6 +67,7 @@ void HotKey::tellSourceTheHotkeys()
     for (const Entry& entry : m_entries)
         chords.push_back(HotkeyChord { entry.ctrl, entry.alt, entry.shift, entry.win, entry.character });
     m_keys.setHotkeys(chords);
+    m_sourceBehind = false;
 }
 
 void HotKey::RemoveKey(int intKeyIndex)
@@ -64,7 +76,7 @@ void HotKey::RemoveKey(int intKeyIndex)
         return;
     m_entries.erase(m_entries.begin() + (intKeyIndex - 1));
     ++m_removals;
-    tellSourceTheHotkeys();
+    tableChanged();
 }
 
 HotKey::Modifiers HotKey::queryModifiers()

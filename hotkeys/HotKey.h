@@ -54,6 +54,7 @@ private:
         std::int16_t shift, ctrl, alt, leftWin, rightWin;
     };
 
+    void tableChanged();
     void tellSourceTheHotkeys();
     Modifiers queryModifiers();
     static bool passes(const Entry& entry, const Modifiers& modifiers, std::int16_t wanted);
@@ -88,6 +89,7 @@ private:
     std::array<Pause, 256> m_pauses {};
     std::vector<Entry> m_entries;
     bool m_enable = false;
+    bool m_sourceBehind = false; // the table changed since the source last heard it
     int m_removals = 0; // tells a running tick that positions have moved
     Handler m_pressed;
     Handler m_repeated;

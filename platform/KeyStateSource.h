@@ -39,8 +39,9 @@ class KeyStateSource
 public:
     virtual ~KeyStateSource() = default;
 
-    // The registered hotkeys in hotkey-index order, after every change. Only
-    // a source that binds shortcuts with the desktop uses them; it reports
+    // The registered hotkeys in hotkey-index order: when the watcher is
+    // enabled after changes, and after every change while it is. Only a
+    // source that binds shortcuts with the desktop uses them; it reports
     // each binding to the listener.
     virtual void setHotkeys(const std::vector<HotkeyChord>&) { }
     virtual void setBindingListener(std::function<void(const BindingReport&)>) { }

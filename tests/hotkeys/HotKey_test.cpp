@@ -160,22 +160,28 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
-// A source that binds shortcuts with the desktop hears the whole table
-// after every change, in hotkey-index order.
-TEST(HotKeyTest, TellsTheSourceTheTableAfterEveryChange)
+// A source that binds shortcuts with the desktop hears the whole table, in
+// hotkey-index order, when the watcher is enabled after changes and after
+// every change while it is enabled; a load of many hotkeys is told once.
+TEST(HotKeyTest, TellsTheSourceTheTableOnEnableAndAfterEveryChange)
 {
     Watcher watcher({ "Win + Q", "Ctrl + Alt + Z" });
     watcher.hotKey.AddKeys(false, false, true, false, "");
     watcher.hotKey.RemoveKey(1);
+    watcher.hotKey.setEnable(false);
+    watcher.hotKey.setEnable(true);
+    watcher.hotKey.setEnable(false);
+    RegisterHotkeyText(watcher.hotKey, "Win + Q");
+    watcher.hotKey.setEnable(true);
     const auto& tables = watcher.keys.hotkeyTables();
     ASSERT_EQ(tables.size(), 4u);
     const HotkeyChord winQ { false, false, false, true, "Q" };
     const HotkeyChord shiftOnly { false, false, true, false, "" };
     const HotkeyChord ctrlAltZ { true, true, false, false, "Z" };
-    EXPECT_EQ(tables[0], std::vector<HotkeyChord> { winQ });
-    EXPECT_EQ(tables[1], (std::vector<HotkeyChord> { winQ, ctrlAltZ }));
-    EXPECT_EQ(tables[2], (std::vector<HotkeyChord> { winQ, ctrlAltZ, shiftOnly }));
-    EXPECT_EQ(tables[3], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly }));
+    EXPECT_EQ(tables[0], (std::vector<HotkeyChord> { winQ, ctrlAltZ }));
+    EXPECT_EQ(tables[1], (std::vector<HotkeyChord> { winQ, ctrlAltZ, shiftOnly }));
+    EXPECT_EQ(tables[2], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly }));
+    EXPECT_EQ(tables[3], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly, winQ }));
 }
 
 // After a repeat event of a held key (no fresh press) the key pauses for
