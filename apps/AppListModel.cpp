@@ -4,7 +4,7 @@
 
 void AppListModel::addApp(const std::string& title, const std::string& path, const std::string& key)
 {
-    m_rows.push_back({ title, path, key });
+    m_rows.append(title, path, key);
     emit rowsChanged();
 }
 
@@ -12,7 +12,7 @@ void AppListModel::removeApp(int n)
 {
     if (!inList(n))
         return;
-    m_rows.erase(m_rows.begin() + n);
+    m_rows.erase(size_t(n));
     m_selected = -1;
     emit rowsChanged();
     emit selected(-1);
@@ -22,7 +22,7 @@ void AppListModel::setAppKey(int n, const std::string& key)
 {
     if (!inList(n))
         return;
-    m_rows[size_t(n)].key = key;
+    m_rows.setKey(size_t(n), key);
     emit rowsChanged();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "apps/AppRowStore.h"
 #include "apps/ApplicationList.h"
 
 #include <QObject>
 
 #include <string>
-#include <vector>
 
 class StatusLine;
 
@@ -18,13 +18,6 @@ class AppListModel final : public QObject, public ApplicationList
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        std::string title;
-        std::string path;
-        std::string key;
-    };
-
     explicit AppListModel(StatusLine& status)
         : m_status(status)
     {
@@ -32,9 +25,9 @@ public:
 
     int appCount() const { return int(m_rows.size()); }
     // Empty for a position outside the list.
-    std::string appTitle(int n) const { return inList(n) ? m_rows[size_t(n)].title : std::string(); }
-    std::string appPath(int n) const { return inList(n) ? m_rows[size_t(n)].path : std::string(); }
-    std::string appKey(int n) const { return inList(n) ? m_rows[size_t(n)].key : std::string(); }
+    std::string appTitle(int n) const { return inList(n) ? std::string(m_rows.title(size_t(n))) : std::string(); }
+    std::string appPath(int n) const { return inList(n) ? std::string(m_rows.path(size_t(n))) : std::string(); }
+    std::string appKey(int n) const { return inList(n) ? std::string(m_rows.key(size_t(n))) : std::string(); }
     // Appends one row; the selection stays as it was.
     void addApp(const std::string& title, const std::string& path, const std::string& key);
     // Removes row n; nothing is selected afterwards.
@@ -63,6 +56,6 @@ private:
     bool inList(int n) const { return n >= 0 && n < appCount(); }
 
     StatusLine& m_status;
-    std::vector<Row> m_rows;
+    AppRowStore m_rows;
     int m_selected = -1;
 };

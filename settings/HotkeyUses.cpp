@@ -15,8 +15,11 @@ std::vector<HotkeyUse> HotkeyUses(const SettingsPages& pages)
     const char* const volume[] = { "Increase volume", "Decrease volume" };
     for (int i = 0; i < HotkeySlot::VolumeCount; ++i)
         uses.push_back({ volume[i], pages.volume.txtVolume(i) });
-    for (int n = 0; n < pages.apps.appCount(); ++n)
-        uses.push_back({ pages.apps.appTitle(n), pages.apps.appKey(n) });
+    // An application without a hotkey text has no hotkey to name.
+    for (int n = 0; n < pages.apps.appCount(); ++n) {
+        if (std::string key = pages.apps.appKey(n); !key.empty())
+            uses.push_back({ pages.apps.appTitle(n), std::move(key) });
+    }
     return uses;
 }
 

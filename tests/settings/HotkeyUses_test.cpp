@@ -19,6 +19,7 @@ void setTexts(LoggedPageModels& pages, const std::vector<std::string>& shutdown,
 
 } // namespace
 
+// An application without a hotkey text has no entry.
 TEST(HotkeyUses, EveryHotkeyIsNamedInTheLoadersOrder)
 {
     EventLog log;
@@ -26,6 +27,7 @@ TEST(HotkeyUses, EveryHotkeyIsNamedInTheLoadersOrder)
     setTexts(pages, { "Ctrl + Alt + S", "Ctrl + Alt + R", "Ctrl + Alt + L", "Ctrl + Alt + B" },
         { "Win + 1", "Win + 2", "Win + 3" }, { "Win + 8", "Win + 9", "5" });
     pages.apps.addApp("Editor", "/usr/bin/editor", "Win + E");
+    pages.apps.addApp("Viewer", "/usr/bin/viewer", "");
     std::vector<std::string> seen;
     for (const HotkeyUse& use : HotkeyUses(pages.all))
         seen.push_back(use.name + "=" + use.text);
