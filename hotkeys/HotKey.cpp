@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -46,9 +47,23 @@ void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::s
 {
     // The key code is the first character's 8-bit code: A-Z, 0-9 and the
     // space are their own virtual keys.
-    const int keyCode = sChar.empty() ? -1 : static_cast<unsigned char>(sChar.front());
-    m_entries.push_back(Entry { sChar, keyCode, bCtrl, bAlt, bShift, bWin });
+    const std::int16_t keyCode = sChar.empty() ? std::int16_t(-1) : static_cast<unsigned char>(sChar.front());
+    m_entries.push_back(Entry { characterIndex(sChar), bCtrl, bAlt, bShift, bWin, keyCode });
     tableChanged();
+}
+
+// Throws std::length_error past 2^24 distinct characters, which hotkey
+// texts of one character each never reach.
+std::uint32_t HotKey::characterIndex(const std::string& character)
+{
+    if (const auto known = m_characterIndexes.find(character); known != m_characterIndexes.end())
+        return known->second;
+    if (m_characters.size() >= (1U << 24))
+        throw std::length_error("more than 2^24 distinct hotkey characters");
+    const auto index = static_cast<std::uint32_t>(m_characters.size());
+    m_characterIndexes.emplace(character, index);
+    m_characters.push_back(character);
+    return index;
 }
 
 // The settings load registers one hotkey after another before it enables
@@ -62,12 +77,15 @@ void HotKey::tableChanged()
 
 void HotKey::tellSourceTheHotkeys()
 {
+    m_sourceBehind = false;
+    if (!m_keys.bindsShortcuts())
+        return;
     std::vector<HotkeyChord> chords;
     chords.reserve(m_entries.size());
     for (const Entry& entry : m_entries)
-        chords.push_back(HotkeyChord { entry.ctrl, entry.alt, entry.shift, entry.win, entry.character });
+        chords.push_back(HotkeyChord { bool(entry.ctrl), bool(entry.alt), bool(entry.shift), bool(entry.win),
+            m_characters[entry.character] });
     m_keys.setHotkeys(chords);
-    m_sourceBehind = false;
 }
 
 void HotKey::RemoveKey(int intKeyIndex)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class HotKeyTimer;
@@ -43,17 +44,20 @@ public:
     void tick();
 
 private:
+    // Small, as the list holds an entry for every application, most of
+    // them without a hotkey; the character is an index into m_characters.
     struct Entry
     {
-        std::string character;
-        int keyCode; // -1 for an empty character: never polled
-        bool ctrl, alt, shift, win;
+        std::uint32_t character : 24;
+        std::uint32_t ctrl : 1, alt : 1, shift : 1, win : 1;
+        std::int16_t keyCode; // -1 for an empty character: never polled
     };
     struct Modifiers
     {
         std::int16_t shift, ctrl, alt, leftWin, rightWin;
     };
 
+    std::uint32_t characterIndex(const std::string& character);
     void tableChanged();
     void tellSourceTheHotkeys();
     Modifiers queryModifiers();
@@ -88,6 +92,9 @@ private:
     const Clock& m_clock;
     std::array<Pause, 256> m_pauses {};
     std::vector<Entry> m_entries;
+    // Each character text once: a few dozen keys serve thousands of entries.
+    std::vector<std::string> m_characters;
+    std::unordered_map<std::string, std::uint32_t> m_characterIndexes;
     bool m_enable = false;
     bool m_sourceBehind = false; // the table changed since the source last heard it
     int m_removals = 0; // tells a running tick that positions have moved

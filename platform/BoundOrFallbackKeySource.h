@@ -22,6 +22,7 @@ public:
     void setKeyEventListener(std::function<void()> listener) override;
     bool applyKeyEvents() override;
     void setHotkeys(const std::vector<HotkeyChord>& hotkeys) override;
+    bool bindsShortcuts() const override { return true; }
     void setBindingListener(std::function<void(const BindingReport&)> listener) override;
 
 private:

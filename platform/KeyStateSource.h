@@ -44,6 +44,9 @@ public:
     // source that binds shortcuts with the desktop uses them; it reports
     // each binding to the listener.
     virtual void setHotkeys(const std::vector<HotkeyChord>&) { }
+    // Whether this source uses setHotkeys; the table, an entry for every
+    // application, is only built for one that does.
+    virtual bool bindsShortcuts() const { return false; }
     virtual void setBindingListener(std::function<void(const BindingReport&)>) { }
 
     virtual std::int16_t GetAsyncKeyState(int virtualKey) = 0;

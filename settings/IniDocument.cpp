@@ -273,10 +273,8 @@ IniDocument::Section& IniDocument::section(std::string_view name) const
 void IniDocument::indexKeys(Section& section) const
 {
     const LineNumber end = sectionEnd(section.body);
-    std::size_t capacity = 8;
-    while (capacity < 2 * static_cast<std::size_t>(end - section.body))
-        capacity *= 2;
-    section.keySlots.assign(capacity, NoLine);
+    // At most three quarters full once every line is a key.
+    section.keySlots.assign(8 + std::size_t(end - section.body) * 4 / 3, NoLine);
     section.keyCount = 0;
     section.keysIndexed = true;
     for (LineNumber line = section.body; line < end; ++line) {
@@ -293,8 +291,8 @@ IniDocument::LineNumber IniDocument::keyLine(Section& section, std::string_view 
         return NoLine;
     if (!section.keysIndexed)
         indexKeys(section);
-    const std::size_t mask = section.keySlots.size() - 1;
-    for (std::size_t slot = foldHash(name) & mask;; slot = (slot + 1) & mask) {
+    const std::size_t slots = section.keySlots.size();
+    for (std::size_t slot = foldHash(name) % slots;; slot = slot + 1 == slots ? 0 : slot + 1) {
         const LineNumber relative = section.keySlots[slot];
         if (relative == NoLine)
             return NoLine;
@@ -304,10 +302,10 @@ IniDocument::LineNumber IniDocument::keyLine(Section& section, std::string_view 
 }
 
 // Records a key line that no key of its name precedes, keeping the table at
-// most half full.
+// most three quarters full.
 void IniDocument::addKey(Section& section, LineNumber relative) const
 {
-    if (2 * (section.keyCount + 1) > section.keySlots.size()) {
+    if (4 * (section.keyCount + 1) > 3 * section.keySlots.size()) {
         std::vector<LineNumber> old(2 * section.keySlots.size(), NoLine);
         old.swap(section.keySlots);
         section.keyCount = 0;
@@ -316,10 +314,10 @@ void IniDocument::addKey(Section& section, LineNumber relative) const
                 addKey(section, kept);
         }
     }
-    const std::size_t mask = section.keySlots.size() - 1;
-    std::size_t slot = foldHash(keyName(lineText(section.body + relative))) & mask;
+    const std::size_t slots = section.keySlots.size();
+    std::size_t slot = foldHash(keyName(lineText(section.body + relative))) % slots;
     while (section.keySlots[slot] != NoLine)
-        slot = (slot + 1) & mask;
+        slot = slot + 1 == slots ? 0 : slot + 1;
     section.keySlots[slot] = relative;
     ++section.keyCount;
 }

@@ -37,6 +37,8 @@ public:
     bool hasListener() const { return static_cast<bool>(m_listener); }
 
     void setHotkeys(const std::vector<HotkeyChord>& hotkeys) override { m_hotkeys.push_back(hotkeys); }
+    bool bindsShortcuts() const override { return m_bindsShortcuts; }
+    void setBindsShortcuts(bool binds) { m_bindsShortcuts = binds; }
     // Every table the watcher told of, in order.
     const std::vector<std::vector<HotkeyChord>>& hotkeyTables() const { return m_hotkeys; }
 
@@ -47,6 +49,7 @@ private:
     std::array<std::uint16_t, 256> m_words {};
     std::vector<int> m_queries;
     std::vector<std::vector<HotkeyChord>> m_hotkeys;
+    bool m_bindsShortcuts = true;
     std::function<void()> m_listener;
     int m_heldBackBatches = 0;
     int m_applies = 0;

@@ -33,6 +33,7 @@ public:
     bool applyKeyEvents() override;
     void setKeyEventListener(std::function<void()> listener) override;
     void setHotkeys(const std::vector<HotkeyChord>& hotkeys) override;
+    bool bindsShortcuts() const override { return true; }
     void setBindingListener(std::function<void(const BindingReport&)> listener) override;
 
 private slots:

@@ -57,3 +57,31 @@ TEST(AppRowStore, RowsKeepTheirTextsThroughChangesAndCompaction)
     store.append("Editor", "/usr/bin/editor", "Win + E");
     EXPECT_EQ(contents(store), (std::vector<Texts> { { "Editor", "/usr/bin/editor", "Win + E" } }));
 }
+
+// Rows beyond the first block, a row longer than a block between them, and
+// empty rows where a block is all but full.
+TEST(AppRowStore, RowsFillSeveralBlocksAroundALongRow)
+{
+    AppRowStore store;
+    std::vector<Texts> expected;
+    std::size_t longRow = 0;
+    auto add = [&](Texts row) {
+        store.append(row[0], row[1], row[2]);
+        expected.push_back(std::move(row));
+    };
+    for (int n = 0; n < 3000; ++n) {
+        add({ "Program " + std::to_string(n), "/opt/programs/program-" + std::to_string(n), "" });
+        if (n == 1500) {
+            longRow = expected.size();
+            add({ "Long", std::string(200 * 1024, 'p'), "Win + L" });
+        }
+        if (n % 500 == 0) {
+            for (int empty = 0; empty < 3; ++empty)
+                add({ "", "", "" });
+        }
+    }
+    ASSERT_EQ(contents(store), expected);
+    store.setKey(longRow, "Win + K");
+    expected[longRow][2] = "Win + K";
+    EXPECT_EQ(contents(store), expected);
+}

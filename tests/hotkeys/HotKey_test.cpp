@@ -182,6 +182,11 @@ TEST(HotKeyTest, TellsTheSourceTheTableOnEnableAndAfterEveryChange)
     EXPECT_EQ(tables[1], (std::vector<HotkeyChord> { winQ, ctrlAltZ, shiftOnly }));
     EXPECT_EQ(tables[2], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly }));
     EXPECT_EQ(tables[3], (std::vector<HotkeyChord> { ctrlAltZ, shiftOnly, winQ }));
+
+    // A source that binds nothing hears no table.
+    watcher.keys.setBindsShortcuts(false);
+    RegisterHotkeyText(watcher.hotKey, "Win + W");
+    EXPECT_EQ(watcher.keys.hotkeyTables().size(), 4u);
 }
 
 // After a repeat event of a held key (no fresh press) the key pauses for
