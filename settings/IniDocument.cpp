@@ -134,6 +134,16 @@ std::string_view keyName(std::string_view line)
     return nameOf(keySpelling(trim(line)));
 }
 
+// Where the line that holds pos ends: at the first CR or LF from pos on, or
+// at the end of text. A plain loop: find_first_of tests each byte against
+// the set with a call of its own.
+std::size_t textEnd(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
+        ++pos;
+    return pos;
+}
+
 // The length of the line break at the start of text, 0 when there is none.
 std::size_t breakLength(std::string_view text)
 {
@@ -186,14 +196,14 @@ void IniDocument::parse()
     // Counted first, so that the offsets take no more room than they need.
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::size_t end = textEnd(text, pos);
         pos = end + breakLength(text.substr(end));
     }
     m_lines.reserve(count);
     bool newlineKnown = false;
     for (std::size_t pos = 0; pos < text.size();) {
         m_lines.push_back(static_cast<std::uint32_t>(m_textStart + pos));
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::size_t end = textEnd(text, pos);
         const std::size_t length = breakLength(text.substr(end));
         if (length > 0 && !newlineKnown) {
             m_newline = eolOf(static_cast<LineNumber>(m_lines.size() - 1));
@@ -204,31 +214,30 @@ void IniDocument::parse()
     }
 }
 
-// A line read from the file ends where the text as read does, at the
-// latest; lines written later always carry their line break in m_buffer.
-std::string_view IniDocument::lineText(LineNumber line) const
+// Lines that set() writes are never empty, so the CR that ends one cannot
+// pair with the LF of the next.
+IniDocument::LineParts IniDocument::lineParts(LineNumber line) const
 {
     const std::size_t start = m_lines[line];
     const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
     const std::string_view rest = std::string_view(m_buffer).substr(start, limit - start);
-    return rest.substr(0, rest.find_first_of("\r\n"));
+    const std::size_t end = textEnd(rest, 0);
+    return { rest.substr(0, end), rest.substr(end, breakLength(rest.substr(end))) };
 }
 
-// Lines that set() writes are never empty, so the CR that ends one cannot
-// pair with the LF of the next.
+std::string_view IniDocument::lineText(LineNumber line) const
+{
+    return lineParts(line).text;
+}
+
 IniDocument::Eol IniDocument::eolOf(LineNumber line) const
 {
-    const std::size_t end = m_lines[line] + lineText(line).size();
-    const std::size_t limit = m_lines[line] < m_readEnd ? m_readEnd : m_buffer.size();
-    const std::string_view rest = std::string_view(m_buffer).substr(end, limit - end);
-    switch (breakLength(rest)) {
-    case 0:
+    const std::string_view lineBreak = lineParts(line).lineBreak;
+    if (lineBreak.empty())
         return Eol::None;
-    case 2:
+    if (lineBreak.size() == 2)
         return Eol::CrLf;
-    default:
-        return rest.front() == '\n' ? Eol::Lf : Eol::Cr;
-    }
+    return lineBreak.front() == '\n' ? Eol::Lf : Eol::Cr;
 }
 
 bool IniDocument::isHeader(LineNumber line) const
@@ -278,10 +287,37 @@ void IniDocument::indexKeys(Section& section) const
     section.keyCount = 0;
     section.keysIndexed = true;
     for (LineNumber line = section.body; line < end; ++line) {
-        const std::string_view name = keyName(lineText(line));
-        if (!trim(lineText(line)).empty() && keyLine(section, name) == NoLine)
-            addKey(section, line - section.body);
+        const std::string_view text = lineText(line);
+        if (trim(text).empty())
+            continue;
+        const std::size_t slot = keySlot(section, keyName(text));
+        if (section.keySlots[slot] == NoLine) {
+            section.keySlots[slot] = line - section.body;
+            ++section.keyCount;
+        }
     }
+}
+
+// The name of the key on the line, read only up to its '='.
+std::string_view IniDocument::keyNameAt(LineNumber line) const
+{
+    const std::size_t start = m_lines[line];
+    const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
+    std::size_t end = start;
+    while (end < limit && m_buffer[end] != '=' && m_buffer[end] != '\n' && m_buffer[end] != '\r')
+        ++end;
+    return nameOf(std::string_view(m_buffer).substr(start, end - start));
+}
+
+// The slot that holds the first key of the name, or the empty slot where it
+// would go.
+std::size_t IniDocument::keySlot(const Section& section, std::string_view name) const
+{
+    const std::size_t slots = section.keySlots.size();
+    std::size_t slot = foldHash(name) % slots;
+    while (section.keySlots[slot] != NoLine && !foldEqual(keyNameAt(section.body + section.keySlots[slot]), name))
+        slot = slot + 1 == slots ? 0 : slot + 1;
+    return slot;
 }
 
 // The line of the first key of the name in the section; NoLine when none.
@@ -291,14 +327,8 @@ IniDocument::LineNumber IniDocument::keyLine(Section& section, std::string_view 
         return NoLine;
     if (!section.keysIndexed)
         indexKeys(section);
-    const std::size_t slots = section.keySlots.size();
-    for (std::size_t slot = foldHash(name) % slots;; slot = slot + 1 == slots ? 0 : slot + 1) {
-        const LineNumber relative = section.keySlots[slot];
-        if (relative == NoLine)
-            return NoLine;
-        if (foldEqual(keyName(lineText(section.body + relative)), name))
-            return section.body + relative;
-    }
+    const LineNumber relative = section.keySlots[keySlot(section, name)];
+    return relative == NoLine ? NoLine : section.body + relative;
 }
 
 // Records a key line that no key of its name precedes, keeping the table at
@@ -314,11 +344,7 @@ void IniDocument::addKey(Section& section, LineNumber relative) const
                 addKey(section, kept);
         }
     }
-    const std::size_t slots = section.keySlots.size();
-    std::size_t slot = foldHash(keyName(lineText(section.body + relative))) % slots;
-    while (section.keySlots[slot] != NoLine)
-        slot = slot + 1 == slots ? 0 : slot + 1;
-    section.keySlots[slot] = relative;
+    section.keySlots[keySlot(section, keyNameAt(section.body + relative))] = relative;
     ++section.keyCount;
 }
 
@@ -502,10 +528,10 @@ std::string IniDocument::plainText() const
     if (!m_edited)
         return m_buffer.substr(m_textStart);
     auto span = [this](LineNumber line) {
-        const std::string_view text = lineText(line);
+        const LineParts parts = lineParts(line);
         const bool last = line + 1 == m_lines.size();
         return std::string_view(m_buffer).substr(
-            m_lines[line], text.size() + (last && m_lastLineUnended ? 0 : eolText(eolOf(line)).size()));
+            m_lines[line], parts.text.size() + (last && m_lastLineUnended ? 0 : parts.lineBreak.size()));
     };
     std::size_t size = 0;
     for (LineNumber line = 0; line < m_lines.size(); ++line)

@@ -107,12 +107,22 @@ private:
         std::vector<LineNumber> keySlots;
     };
 
+    // A line read from the file ends where the text as read does, at the
+    // latest; lines written later always carry their line break in m_buffer.
+    struct LineParts
+    {
+        std::string_view text, lineBreak;
+    };
+
     void parse();
+    LineParts lineParts(LineNumber line) const;
     std::string_view lineText(LineNumber line) const;
     Eol eolOf(LineNumber line) const;
     bool isHeader(LineNumber line) const;
     LineNumber sectionEnd(LineNumber body) const;
     Section& section(std::string_view name) const;
+    std::string_view keyNameAt(LineNumber line) const;
+    std::size_t keySlot(const Section& section, std::string_view name) const;
     LineNumber keyLine(Section& section, std::string_view name) const;
     void indexKeys(Section& section) const;
     void addKey(Section& section, LineNumber relative) const;
