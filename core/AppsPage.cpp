@@ -2,6 +2,7 @@
 
 #include "apps/AppListEditor.h"
 #include "apps/AppSearch.h"
+#include "apps/AppTitleModel.h"
 #include "apps/ProgramIcon.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
@@ -37,14 +38,14 @@ AppsPage::AppsPage(QWidget* parent)
 void AppsPage::bind(const SettingsPages& models, ProgramIcons& icons)
 {
     AppListModel& model = models.apps;
-    auto showRows = [this, &model] {
-        // Rows are only appended or removed, so appending the new titles
-        // keeps the box in step unless some were removed.
+    auto* titles = new AppTitleModel(model, comboApp);
+    {
         const QSignalBlocker quiet(comboApp);
-        if (comboApp->count() > model.appCount())
-            comboApp->clear();
-        for (int n = comboApp->count(); n < model.appCount(); ++n)
-            comboApp->addItem(QString::fromStdString(model.appTitle(n)));
+        comboApp->setModel(titles);
+    }
+    auto showRows = [this, &model, titles] {
+        const QSignalBlocker quiet(comboApp);
+        titles->refresh();
         comboApp->setCurrentIndex(model.selectedApp());
         if (model.selectedApp() >= 0)
             showText(txtAppKey, model.txtAppKey());
