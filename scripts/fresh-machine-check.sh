@@ -143,9 +143,10 @@ if [ -n "$ccache_dir" ]; then
 fi
 
 # As a new user would type them: a login shell's environment and nothing
-# of this machine's.
+# of this machine's, less SHELL, which CI's environment lacks (sxhkd, for
+# one, will not start without it).
 in_system() {
-  chroot "$system" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM="${TERM:-dumb}" \
+  chroot "$system" /usr/bin/env -i HOME=/root USER=root LOGNAME=root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     /bin/bash -c "cd /root/tallowick && $1"
 }
