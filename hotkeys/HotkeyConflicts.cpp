@@ -3,6 +3,9 @@
 #include "hotkeys/HotkeyText.h"
 #include "platform/KeyGrabProbe.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace {
 
 constexpr std::size_t none = std::size_t(-1);
@@ -11,6 +14,15 @@ constexpr std::size_t none = std::size_t(-1);
 bool sameCombination(const ParsedHotkey& a, const ParsedHotkey& b)
 {
     return a.ctrl == b.ctrl && a.alt == b.alt && a.shift == b.shift && a.win == b.win && a.character == b.character;
+}
+
+// The modifiers and the character of a parsed hotkey as one text, never
+// empty: equal for texts of the same combination.
+std::string combinationKey(const ParsedHotkey& hotkey)
+{
+    const char modifiers = static_cast<char>('0' + (hotkey.ctrl ? 1 : 0) + (hotkey.alt ? 2 : 0)
+        + (hotkey.shift ? 4 : 0) + (hotkey.win ? 8 : 0));
+    return modifiers + hotkey.character;
 }
 
 // Only a text that ends in a key of its own is a hotkey: a modifier part
@@ -44,12 +56,30 @@ std::string HotkeyConflicts::notice(const std::string& text, const std::string& 
     return noticeSkipping(text, uses, own);
 }
 
+// Each hotkey is parsed once and finds the first other hotkey of its
+// combination in a table, so a list of thousands of applications is checked
+// in one pass instead of every pair.
 std::string HotkeyConflicts::firstNotice() const
 {
     const std::vector<HotkeyUse> uses = m_uses();
+    std::vector<std::string> combinations(uses.size());
+    std::unordered_map<std::string, std::array<std::size_t, 2>> firstTwo;
     for (std::size_t i = 0; i < uses.size(); ++i) {
-        std::string found = noticeSkipping(uses[i].text, uses, i);
-        if (!found.empty())
+        if (!complete(uses[i].text))
+            continue;
+        combinations[i] = combinationKey(ParseHotkeyText(uses[i].text));
+        auto [entry, added] = firstTwo.try_emplace(combinations[i], std::array { i, none });
+        if (!added && entry->second[1] == none)
+            entry->second[1] = i;
+    }
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        if (combinations[i].empty())
+            continue;
+        const std::array<std::size_t, 2>& first = firstTwo.at(combinations[i]);
+        const std::size_t other = first[0] != i ? first[0] : first[1];
+        if (other != none)
+            return uses[i].text + " is also used by " + uses[other].name;
+        if (std::string found = heldElsewhereNotice(uses[i].text); !found.empty())
             return found;
     }
     return {};
@@ -64,6 +94,12 @@ std::string HotkeyConflicts::noticeSkipping(
     for (std::size_t i = 0; i < uses.size(); ++i)
         if (i != own && complete(uses[i].text) && sameCombination(ParseHotkeyText(uses[i].text), wanted))
             return text + " is also used by " + uses[i].name;
+    return heldElsewhereNotice(text);
+}
+
+std::string HotkeyConflicts::heldElsewhereNotice(const std::string& text) const
+{
+    const ParsedHotkey wanted = ParseHotkeyText(text);
     if (wanted.character.size() == 1
         && m_probe.heldByAnotherProgram(wanted.ctrl, wanted.alt, wanted.shift, wanted.win, wanted.character[0]))
         return text + " is also used by another program";

@@ -34,6 +34,8 @@ public:
 
 private:
     std::string noticeSkipping(const std::string& text, const std::vector<HotkeyUse>& uses, std::size_t own) const;
+    // The notice for a combination another program holds; empty when none does.
+    std::string heldElsewhereNotice(const std::string& text) const;
 
     KeyGrabProbe& m_probe;
     Uses m_uses;

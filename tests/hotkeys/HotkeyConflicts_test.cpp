@@ -76,6 +76,23 @@ TEST(HotkeyConflicts, AfterLoadingTheFirstConflictIsTold)
     EXPECT_EQ(rig.conflicts.firstNotice(), "Ctrl + Alt + R is also used by Terminal");
 }
 
+// The first hotkey in order that has a twin (the same combination, spelled
+// in any way) names the first of its twins, found among thousands of
+// applications.
+TEST(HotkeyConflicts, TheFirstHotkeyWithATwinNamesItsFirstTwin)
+{
+    ConflictsRig rig;
+    for (int n = 0; n < 5000; ++n)
+        rig.uses.push_back({ "Program " + std::to_string(n), "" });
+    rig.uses.push_back({ "Mail", "Win + e" });
+    rig.uses.push_back({ "Viewer", "Win + E" });
+    EXPECT_EQ(rig.conflicts.firstNotice(), "Win + E is also used by Mail");
+    rig.uses[5].text = "Ctrl + Shift + E";
+    rig.uses.push_back({ "Player", "Shift + Ctrl + e" });
+    rig.uses.push_back({ "Recorder", "Ctrl + Shift + E" });
+    EXPECT_EQ(rig.conflicts.firstNotice(), "Ctrl + Shift + E is also used by Player");
+}
+
 TEST(HotkeyConflicts, EmptyHotkeysAskNoProgram)
 {
     ConflictsRig rig;
