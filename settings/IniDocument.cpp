@@ -166,8 +166,6 @@ IniDocument::IniDocument(std::string_view bytes)
 
 IniDocument::IniDocument(std::string&& bytes)
 {
-    if (bytes.size() >= MaxBufferSize)
-        throw std::length_error("an INI text of 4 GiB or more");
     const std::string_view view = bytes;
     if (view.starts_with(Utf16LeBom) || view.starts_with(Utf16BeBom)) {
         const bool big = view.starts_with(Utf16BeBom);
@@ -191,6 +189,9 @@ IniDocument::IniDocument(std::string&& bytes)
 
 void IniDocument::parse()
 {
+    // Checked after any conversion from UTF-16, which may lengthen the text.
+    if (m_buffer.size() >= MaxBufferSize)
+        throw std::length_error("an INI text of 4 GiB or more");
     m_readEnd = m_buffer.size();
     const std::string_view text = std::string_view(m_buffer).substr(m_textStart);
     // Counted first, so that the offsets take no more room than they need.
