@@ -10,16 +10,11 @@ namespace {
 
 constexpr std::size_t none = std::size_t(-1);
 
-// Two texts name the same combination when they parse alike.
-bool sameCombination(const ParsedHotkey& a, const ParsedHotkey& b)
+// The modifiers and the character of a hotkey text as one text, never
+// empty: two texts name the same combination when they parse alike.
+std::string combinationKey(const std::string& text)
 {
-    return a.ctrl == b.ctrl && a.alt == b.alt && a.shift == b.shift && a.win == b.win && a.character == b.character;
-}
-
-// The modifiers and the character of a parsed hotkey as one text, never
-// empty: equal for texts of the same combination.
-std::string combinationKey(const ParsedHotkey& hotkey)
-{
+    const ParsedHotkey hotkey = ParseHotkeyText(text);
     const char modifiers = static_cast<char>('0' + (hotkey.ctrl ? 1 : 0) + (hotkey.alt ? 2 : 0)
         + (hotkey.shift ? 4 : 0) + (hotkey.win ? 8 : 0));
     return modifiers + hotkey.character;
@@ -67,7 +62,7 @@ std::string HotkeyConflicts::firstNotice() const
     for (std::size_t i = 0; i < uses.size(); ++i) {
         if (!complete(uses[i].text))
             continue;
-        combinations[i] = combinationKey(ParseHotkeyText(uses[i].text));
+        combinations[i] = combinationKey(uses[i].text);
         auto [entry, added] = firstTwo.try_emplace(combinations[i], std::array { i, none });
         if (!added && entry->second[1] == none)
             entry->second[1] = i;
@@ -90,9 +85,9 @@ std::string HotkeyConflicts::noticeSkipping(
 {
     if (!complete(text))
         return {};
-    const ParsedHotkey wanted = ParseHotkeyText(text);
+    const std::string wanted = combinationKey(text);
     for (std::size_t i = 0; i < uses.size(); ++i)
-        if (i != own && complete(uses[i].text) && sameCombination(ParseHotkeyText(uses[i].text), wanted))
+        if (i != own && complete(uses[i].text) && combinationKey(uses[i].text) == wanted)
             return text + " is also used by " + uses[i].name;
     return heldElsewhereNotice(text);
 }

@@ -152,6 +152,17 @@ std::size_t breakLength(std::string_view text)
     return text.starts_with("\r\n") ? 2 : 1;
 }
 
+// The section name of a header line: its trimmed text starts with '[' and
+// holds a ']'; nullopt for any other line.
+std::optional<std::string_view> headerName(std::string_view line)
+{
+    const std::string_view trimmed = trim(line);
+    const std::size_t close = trimmed.starts_with('[') ? trimmed.rfind(']') : std::string_view::npos;
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return nameOf(trimmed.substr(1, close - 1));
+}
+
 // A line and its line break may not pass this, as the offsets are 32 bits.
 constexpr std::size_t MaxBufferSize = UINT32_MAX;
 
@@ -194,18 +205,22 @@ void IniDocument::parse()
         throw std::length_error("an INI text of 4 GiB or more");
     m_readEnd = m_buffer.size();
     const std::string_view text = std::string_view(m_buffer).substr(m_textStart);
+    // Where the text of the line at pos ends, and how long its break is.
+    auto lineAt = [&text](std::size_t pos) {
+        const std::size_t end = textEnd(text, pos);
+        return std::pair { end, breakLength(text.substr(end)) };
+    };
     // Counted first, so that the offsets take no more room than they need.
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) {
-        const std::size_t end = textEnd(text, pos);
-        pos = end + breakLength(text.substr(end));
+        const auto [end, length] = lineAt(pos);
+        pos = end + length;
     }
     m_lines.reserve(count);
     bool newlineKnown = false;
     for (std::size_t pos = 0; pos < text.size();) {
         m_lines.push_back(static_cast<std::uint32_t>(m_textStart + pos));
-        const std::size_t end = textEnd(text, pos);
-        const std::size_t length = breakLength(text.substr(end));
+        const auto [end, length] = lineAt(pos);
         if (length > 0 && !newlineKnown) {
             m_newline = eolOf(static_cast<LineNumber>(m_lines.size() - 1));
             newlineKnown = true;
@@ -215,13 +230,20 @@ void IniDocument::parse()
     }
 }
 
+// The buffer from the line's start to the end of the part it lies in: a
+// line read from the file ends where the text as read does, at the latest.
+std::string_view IniDocument::lineOnwards(LineNumber line) const
+{
+    const std::size_t start = m_lines[line];
+    const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
+    return std::string_view(m_buffer).substr(start, limit - start);
+}
+
 // Lines that set() writes are never empty, so the CR that ends one cannot
 // pair with the LF of the next.
 IniDocument::LineParts IniDocument::lineParts(LineNumber line) const
 {
-    const std::size_t start = m_lines[line];
-    const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
-    const std::string_view rest = std::string_view(m_buffer).substr(start, limit - start);
+    const std::string_view rest = lineOnwards(line);
     const std::size_t end = textEnd(rest, 0);
     return { rest.substr(0, end), rest.substr(end, breakLength(rest.substr(end))) };
 }
@@ -243,8 +265,7 @@ IniDocument::Eol IniDocument::eolOf(LineNumber line) const
 
 bool IniDocument::isHeader(LineNumber line) const
 {
-    const std::string_view trimmed = trim(lineText(line));
-    return trimmed.starts_with('[') && trimmed.find(']') != std::string_view::npos;
+    return headerName(lineText(line)).has_value();
 }
 
 // The line after the last line of the section whose body starts at body.
@@ -271,9 +292,8 @@ IniDocument::Section& IniDocument::section(std::string_view name) const
     if (name.empty())
         found.body = 0;
     for (LineNumber line = 0; line < m_lines.size() && found.body == NoLine; ++line) {
-        const std::string_view trimmed = trim(lineText(line));
-        const std::size_t close = trimmed.starts_with('[') ? trimmed.rfind(']') : std::string_view::npos;
-        if (close != std::string_view::npos && foldEqual(nameOf(trimmed.substr(1, close - 1)), name))
+        const std::optional<std::string_view> header = headerName(lineText(line));
+        if (header && foldEqual(*header, name))
             found.body = line + 1;
     }
     m_sections.push_back(std::move(found));
@@ -302,12 +322,11 @@ void IniDocument::indexKeys(Section& section) const
 // The name of the key on the line, read only up to its '='.
 std::string_view IniDocument::keyNameAt(LineNumber line) const
 {
-    const std::size_t start = m_lines[line];
-    const std::size_t limit = start < m_readEnd ? m_readEnd : m_buffer.size();
-    std::size_t end = start;
-    while (end < limit && m_buffer[end] != '=' && m_buffer[end] != '\n' && m_buffer[end] != '\r')
+    const std::string_view rest = lineOnwards(line);
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != '=' && rest[end] != '\n' && rest[end] != '\r')
         ++end;
-    return nameOf(std::string_view(m_buffer).substr(start, end - start));
+    return nameOf(rest.substr(0, end));
 }
 
 // The slot that holds the first key of the name, or the empty slot where it

@@ -107,14 +107,15 @@ private:
         std::vector<LineNumber> keySlots;
     };
 
-    // A line read from the file ends where the text as read does, at the
-    // latest; lines written later always carry their line break in m_buffer.
+    // Lines written after the read always carry their line break in
+    // m_buffer.
     struct LineParts
     {
         std::string_view text, lineBreak;
     };
 
     void parse();
+    std::string_view lineOnwards(LineNumber line) const;
     LineParts lineParts(LineNumber line) const;
     std::string_view lineText(LineNumber line) const;
     Eol eolOf(LineNumber line) const;
