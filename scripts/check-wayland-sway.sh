@@ -71,24 +71,10 @@ case_name=$2
 shift 2
 source "$root/tests/e2e/lib.sh"
 require_tools sway swaymsg wtype Xwayland weston-terminal xev dbus-send
-# A session bus without service files: nothing is started on demand, so no
-# portal can answer.
+# The private session bus starts no installed service, so no portal can
+# answer.
 no_services_bus() {
-  cat >"$e2e_work/session.conf" <<'CONF'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-  start_accessibility "$e2e_work/session.conf"
+  start_accessibility
   if dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListActivatableNames |
     grep -q portal; then
     fail "the private session bus offers a portal"

@@ -100,19 +100,51 @@ fresh_home() {
   export PULSE_SERVER="unix:$dir/runtime/pulse/native"
 }
 
+# private_bus_config TYPE: writes a configuration for a bus daemon of the
+# test's own of TYPE (session or system) and prints its path. Its only
+# service folder is an empty one of the test's, so the bus starts nothing
+# that is installed on the machine (a notification daemon, a portal) when
+# a name is called before its stand-in owns it; everyone may own and call
+# anything. The daemon's --address gives the socket.
+private_bus_config() {
+  local config="$e2e_work/$1_bus.conf" services="$e2e_work/$1_bus_services"
+  mkdir -p "$services"
+  cat >"$config" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$1</type>
+  <listen>unix:dir=$e2e_work</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  echo "$config"
+}
+
+# bus_has_owner ADDRESS NAME: someone owns NAME on the bus at ADDRESS. Asks
+# the bus itself, so that it starts nothing and the owner need not answer.
+bus_has_owner() {
+  dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    "string:$2" 2>/dev/null | grep -q "boolean true"
+}
+
 # The accessibility bus of at-spi2-core, reached through a session bus of
 # the test's own: the program publishes its windows there as it does for a
 # screen reader, and tests/e2e/a11y.py reads them. Call after fresh_home.
-# Given a bus configuration file, the session bus runs with it instead of
-# the standard one.
 start_accessibility() {
-  local launcher=/usr/libexec/at-spi-bus-launcher config=(--session)
-  [ -z "${1:-}" ] || config=(--config-file="$1")
-  require_tools dbus-daemon
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  require_tools dbus-daemon dbus-send
   { [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; } ||
     fail "missing at-spi2-core or python3-pyatspi (scripts/install-deps.sh installs them)"
   # On a socket in the work directory, so that it counts as the test's own bus.
-  dbus-daemon "${config[@]}" --nofork --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
+  dbus-daemon --config-file="$(private_bus_config session)" --nofork \
+    --address="unix:path=$e2e_work/a11y_session_socket" --print-address=3 \
     3>"$e2e_work/session_bus" >"$e2e_work/session_bus.log" 2>&1 &
   e2e_pids+=($!)
   until_true 10 test -s "$e2e_work/session_bus" || fail "the session bus did not start"
@@ -120,6 +152,7 @@ start_accessibility() {
   export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   "$launcher" --launch-immediately >"$e2e_work/at-spi.log" 2>&1 &
   e2e_pids+=($!)
+  until_true 15 bus_has_owner "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus || fail "the accessibility bus launcher did not start"
   until_true 15 a11y ping 2>/dev/null || fail "the accessibility bus did not start"
 }
 a11y() { /usr/bin/python3 "$e2e_dir/a11y.py" "$@"; }

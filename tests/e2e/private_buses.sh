@@ -1,19 +1,21 @@
 # Private buses for the tests of the program's D-Bus services: a system bus
 # (with a mocked login manager on request) and a session bus, each a socket
-# in the test's work directory. own_bus.py holds the rule of what counts as
+# in the test's work directory, and neither starting any installed service
+# (see private_bus_config in lib.sh). own_bus.py holds the rule of what counts as
 # the test's own bus; own_bus, start_mock, private_bus_only and the Python
 # helpers refuse to go on with any other bus.
 # Source after lib.sh.
 
 dbus_python=/usr/bin/python3
-require_tools dbus-daemon
+require_tools dbus-daemon dbus-send
 "$dbus_python" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/install-deps.sh installs it)"
 
-# start_bus NAME: a bus daemon on a socket in the work directory; its
-# address is in $bus_address, its pid in $bus_pid.
+# start_bus session|system: a bus daemon of that type on a socket in the
+# work directory; its address is in $bus_address, its pid in $bus_pid.
 start_bus() {
   local socket="$e2e_work/$1_bus_socket"
-  dbus-daemon --session --nofork --address="unix:path=$socket" >"$e2e_work/$1_bus.log" 2>&1 &
+  dbus-daemon --config-file="$(private_bus_config "$1")" --nofork --address="unix:path=$socket" \
+    >"$e2e_work/$1_bus.log" 2>&1 &
   bus_pid=$!
   e2e_pids+=("$bus_pid")
   bus_address="unix:path=$socket"
@@ -38,25 +40,38 @@ start_session_bus() {
 own_bus() { "$dbus_python" "$e2e_dir/own_bus.py" "$1" || fail "refusing to run: $1 is not the test's own bus"; }
 
 # start_mock LOGNAME system|session DBUSMOCK_ARGS...: python3-dbusmock on
-# that bus, once the bus is seen to be the test's own; its pid is in
-# $mock_pid.
+# that bus, once the bus is seen to be the test's own; returns when the
+# mock owns its name (the name of its template, or the first of its
+# arguments). Its pid is in $mock_pid.
 start_mock() {
-  local log=$1 bus=$2
+  local log=$1 bus=$2 address name
   shift 2
   case $bus in
-    system) own_bus "$DBUS_SYSTEM_BUS_ADDRESS" ;;
-    session) own_bus "$DBUS_SESSION_BUS_ADDRESS" ;;
+    system) address=$DBUS_SYSTEM_BUS_ADDRESS ;;
+    session) address=$DBUS_SESSION_BUS_ADDRESS ;;
     *) fail "start_mock: no bus named $bus" ;;
+  esac
+  own_bus "$address"
+  case $1 in
+    --template) name=$(mock_template_name "$2") ;;
+    *) name=$1 ;;
   esac
   "$dbus_python" -m dbusmock "--$bus" "$@" >"$e2e_work/$log.log" 2>&1 &
   mock_pid=$!
   e2e_pids+=("$mock_pid")
+  # The mock serves calls only once its objects are made, after it took
+  # the name; calls that come earlier wait for it.
+  until_true 20 bus_has_owner "$address" "$name" || fail "the stand-in $name ($log) did not start"
+}
+
+# mock_template_name TEMPLATE: the bus name a dbusmock template takes.
+mock_template_name() {
+  "$dbus_python" -c 'import importlib, sys; print(importlib.import_module("dbusmock.templates." + sys.argv[1]).BUS_NAME)' "$1"
 }
 
 # The mocked login manager on the system bus.
 start_logind() {
   start_mock logind system --template logind
-  until_true 20 logind calls >/dev/null 2>&1 || fail "the mock login manager did not start"
   logind_started=1
 }
 

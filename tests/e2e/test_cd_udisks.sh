@@ -39,7 +39,6 @@ udisks() { "$dbus_python" "$e2e_dir/udisks_stand_in.py" "$DBUS_SYSTEM_BUS_ADDRES
 start_udisks() {
   start_mock udisks system org.freedesktop.UDisks2 /org/freedesktop/UDisks2/Manager org.freedesktop.UDisks2.Manager
   udisks_pid=$mock_pid
-  until_true 20 udisks calls >/dev/null 2>&1 || fail "the udisks2 stand-in did not start"
   udisks drive "$device" "$1"
 }
 stop_udisks() {

@@ -48,7 +48,6 @@ notifications() {
   "$dbus_python" "$e2e_dir/dbus_mock.py" "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.Notifications \
     /org/freedesktop/Notifications calls
 }
-until_true 20 notifications >/dev/null 2>&1 || fail "the stand-in notification service did not start"
 private_bus_only
 
 # --- a hidden start with no notification area: one notification ---------------

@@ -54,7 +54,6 @@ start_stand_in() {
   read -r name path interface <<<"$(manager "$desktop")"
   start_mock "$desktop" session "$name" "$path" "$interface"
   stand_in_pid=$mock_pid
-  until_true 20 stand_in "$desktop" calls >/dev/null 2>&1 || fail "the $desktop stand-in did not start"
   for method in "$@"; do
     stand_in "$desktop" add "$interface" "${method%%:*}" "${method#*:}"
   done

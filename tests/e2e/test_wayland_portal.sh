@@ -33,7 +33,7 @@ mkdir -p "$e2e_work/portals"
 printf '[portal]\nDBusName=%s\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts\nUseIn=fake\n' \
   "$backend_name" >"$e2e_work/portals/fake.portal"
 
-bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"; }
+bus_has() { bus_has_owner "$session_bus" "$1"; }
 # start_backend MODE: the scripted backend, binding "all" or "none".
 start_backend() {
   : >"$e2e_work/bind.log"
