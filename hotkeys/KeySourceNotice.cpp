@@ -1,6 +1,7 @@
 #include "hotkeys/KeySourceNotice.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ShortcutTrigger.h"
 #include "platform/TrayIcon.h"
 
 namespace {
@@ -53,6 +54,11 @@ void KeySourceNotice::tell(KeySourceKind kind, bool firstRun)
 void KeySourceNotice::tellBinding(const BindingReport& report, bool firstRun)
 {
     const BindingNoticeText notice = bindingNotice(report);
+    // A rebind that changes nothing leaves the status line to what the
+    // user did last ("Search complete, ...").
+    if (notice == m_lastBinding)
+        return;
+    m_lastBinding = notice;
     m_statusLine(notice.status);
     m_tray.setNote(notice.toolTip);
     showOnce(notice.message, firstRun);
@@ -66,14 +72,49 @@ void KeySourceNotice::showOnce(const std::string& message, bool firstRun)
     m_messageBox.show(message, MessageBox::Icon::Warning);
 }
 
+namespace {
+
+// Where the user of this desktop can give the program's shortcuts keys
+// when the desktop bound none itself; empty for a desktop not known here.
+std::string shortcutSettingsAdvice(const std::string& desktop)
+{
+    if (desktop.find("KDE") == std::string::npos)
+        return {};
+    return "On KDE Plasma, open System Settings, Shortcuts: Tallowick's entries (\"Tallowick hotkey ...\") "
+           "can "
+           "be given keys there.\n\n";
+}
+
+BindingNoticeText unboundNotice(
+    const std::string& status, const std::string& cause, const std::string& advice)
+{
+    return BindingNoticeText { status, status,
+        cause + ", so they work only while a window of an X11 program has the focus.\n\n" + advice
+            + allowReading };
+}
+
+} // namespace
+
 BindingNoticeText bindingNotice(const BindingReport& report)
 {
+    switch (report.answer) {
+    case BindingReport::Answer::Bound:
+        break;
+    case BindingReport::Answer::NoService: {
+        const KeySourceNoticeText text = *keySourceNotice(KeySourceKind::XWaylandOnly);
+        return BindingNoticeText { text.status, text.status, text.message };
+    }
+    case BindingReport::Answer::NoAnswer:
+        return unboundNotice("The desktop's shortcut service did not answer: hotkeys work only while an X11 "
+                             "window has the focus.",
+            "The desktop's global shortcuts service did not answer in time to bind Tallowick's hotkeys", "");
+    }
     int wanted = 0;
     int bound = 0;
     bool asAsked = true;
     std::string unbound;
     std::string list;
-    for (const ShortcutBinding& binding : report) {
+    for (const ShortcutBinding& binding : report.shortcuts) {
         if (binding.wanted.empty())
             continue;
         ++wanted;
@@ -84,19 +125,17 @@ BindingNoticeText bindingNotice(const BindingReport& report)
         } else {
             ++bound;
             list += "\n  " + binding.wanted + ": " + binding.bound;
-            asAsked = asAsked && binding.bound == binding.wanted;
+            asAsked = asAsked && sameTrigger(binding.bound, binding.wanted);
         }
     }
+    if (wanted > 0 && bound == 0)
+        return unboundNotice(
+            "The desktop bound no hotkeys: they work only while an X11 window has the focus.",
+            "The desktop's global shortcuts service bound none of Tallowick's hotkeys",
+            shortcutSettingsAdvice(report.desktop));
     BindingNoticeText text;
-    if (wanted > 0 && bound == 0) {
-        text.status = "The desktop bound no hotkeys: they work only while an X11 window has the focus.";
-        text.toolTip = text.status;
-        text.message = std::string("The desktop's global shortcuts service bound none of Tallowick's hotkeys, so "
-                                   "they work only while a window of an X11 program has the focus.\n\n")
-            + allowReading;
-        return text;
-    }
-    text.status = "The desktop bound " + std::to_string(bound) + " of " + std::to_string(wanted) + " hotkeys.";
+    text.status
+        = "The desktop bound " + std::to_string(bound) + " of " + std::to_string(wanted) + " hotkeys.";
     text.toolTip = unbound.empty() ? text.status : text.status + "\nNot bound: " + unbound;
     if (!asAsked)
         text.message = "The desktop's global shortcuts service bound Tallowick's hotkeys as follows (it may "

@@ -23,12 +23,17 @@ std::optional<KeySourceNoticeText> keySourceNotice(KeySourceKind kind);
 
 // What the desktop's shortcut binding gave: the status line says how many
 // hotkeys were bound, the tooltip adds those that were not, the message lists
-// every trigger as bound (it is empty when all were bound as asked).
+// every trigger as bound (it is empty when all were bound as asked, however
+// the desktop spells them). A desktop that binds nothing, has no service or
+// does not answer leaves the keys to X11 windows; the message says what to
+// do, on a desktop known here where to give the shortcuts keys.
 struct BindingNoticeText
 {
     std::string status;
     std::string toolTip;
     std::string message;
+
+    bool operator==(const BindingNoticeText&) const = default;
 };
 BindingNoticeText bindingNotice(const BindingReport& report);
 
@@ -42,8 +47,8 @@ public:
     KeySourceNotice(StatusLine statusLine, TrayIcon& tray, MessageBox& messageBox);
 
     void tell(KeySourceKind kind, bool firstRun);
-    // Each time the desktop answers a binding; the message comes at most
-    // once, on a first start.
+    // Each time the desktop answers a binding, when the answer differs from
+    // the last one told; the message comes at most once, on a first start.
     void tellBinding(const BindingReport& report, bool firstRun);
 
 private:
@@ -53,4 +58,5 @@ private:
     TrayIcon& m_tray;
     MessageBox& m_messageBox;
     bool m_messageShown = false;
+    std::optional<BindingNoticeText> m_lastBinding;
 };

@@ -4,14 +4,16 @@
 
 bool boundNone(const BindingReport& report)
 {
-    const bool wantsSome = std::any_of(
-        report.begin(), report.end(), [](const ShortcutBinding& binding) { return !binding.wanted.empty(); });
-    const bool boundSome = std::any_of(
-        report.begin(), report.end(), [](const ShortcutBinding& binding) { return !binding.bound.empty(); });
-    return wantsSome && !boundSome;
+    const auto& shortcuts = report.shortcuts;
+    const bool wantsSome = std::any_of(shortcuts.begin(), shortcuts.end(),
+        [](const ShortcutBinding& binding) { return !binding.wanted.empty(); });
+    const bool boundSome = std::any_of(shortcuts.begin(), shortcuts.end(),
+        [](const ShortcutBinding& binding) { return !binding.bound.empty(); });
+    return report.answer != BindingReport::Answer::Bound || (wantsSome && !boundSome);
 }
 
-BoundOrFallbackKeySource::BoundOrFallbackKeySource(std::unique_ptr<KeyStateSource> binding, MakeFallback fallback)
+BoundOrFallbackKeySource::BoundOrFallbackKeySource(
+    std::unique_ptr<KeyStateSource> binding, MakeFallback fallback)
     : m_binding(std::move(binding))
     , m_makeFallback(std::move(fallback))
 {

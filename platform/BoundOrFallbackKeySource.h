@@ -6,7 +6,8 @@
 #include <memory>
 
 // A source that binds shortcuts with the desktop, until a binding comes
-// back with none of the hotkeys bound: from then on the fallback serves the
+// back with none of the hotkeys bound, or the desktop turns out to have no
+// such service or leaves a binding unanswered: from then on the fallback serves the
 // keys (the binding source still hears of new hotkeys, and its reports still
 // reach the listener). Without a fallback the binding source stays.
 class BoundOrFallbackKeySource final : public KeyStateSource
@@ -36,5 +37,6 @@ private:
     std::function<void(const BindingReport&)> m_bindingListener;
 };
 
-// True when the report wants some hotkey bound and the desktop bound none.
+// True when the desktop offers no binding or did not answer, or when the
+// report wants some hotkey bound and the desktop bound none.
 bool boundNone(const BindingReport& report);

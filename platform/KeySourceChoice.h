@@ -21,7 +21,8 @@ struct KeySourceCandidates
 bool isWaylandSession(const char* sessionType, const char* waylandDisplay);
 
 // An X11 session uses X Record. A Wayland session uses the kernel's
-// keyboards when one is readable, else the global-shortcuts portal when it
-// binds, else X Record, which sees keys only while an X11 window has the
-// focus. Only the candidates needed are made.
+// keyboards when one is readable, else the global-shortcuts portal when a
+// session bus is there (a portal source hands the keys on by itself when
+// the desktop binds nothing), else X Record, which sees keys only while an
+// X11 window has the focus. Only the candidates needed are made.
 ChosenKeySource chooseKeySource(bool waylandSession, const KeySourceCandidates& candidates);

@@ -30,9 +30,26 @@ struct ShortcutBinding
 {
     std::string wanted;
     std::string bound;
+
+    bool operator==(const ShortcutBinding&) const = default;
 };
-// Per hotkey index.
-using BindingReport = std::vector<ShortcutBinding>;
+
+// How the desktop answered a binding.
+struct BindingReport
+{
+    enum class Answer {
+        Bound, // the shortcuts say what it bound (some, all or none)
+        NoService, // the desktop offers no global shortcuts service
+        NoAnswer, // the service did not answer in time
+    };
+    Answer answer = Answer::Bound;
+    std::vector<ShortcutBinding> shortcuts; // per hotkey index
+    // The session's desktop (its XDG_CURRENT_DESKTOP), which tells the user
+    // where its shortcut settings are; empty when unknown.
+    std::string desktop;
+
+    bool operator==(const BindingReport&) const = default;
+};
 
 class KeyStateSource
 {

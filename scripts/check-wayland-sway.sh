@@ -36,28 +36,13 @@ if [ "${1:-}" != --case ]; then
   case_command=(env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 bash "$script" --case)
   run_case() { "${case_command[@]}" "$1" "$program"; }
   if [ "$(id -u)" = 0 ]; then
-    user=tallowick-check-$$
-    # The throwaway user's processes all come from this check: the cases end
-    # theirs, and what outlives them is ended by its id. Ended processes
-    # wait to be reaped by init and do not count.
-    live_processes() { ps -u "$user" -o pid=,stat= 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'; }
-    remove_user() {
-      local pid
-      until_true 10 test -z "$(live_processes)" ||
-        for pid in $(live_processes); do kill "$pid" 2>/dev/null || true; done
-      until_true 10 test -z "$(live_processes)" || echo "processes of $user did not end: $(live_processes)" >&2
-      find /tmp /var/tmp /dev/shm -xdev -depth -user "$user" -delete 2>/dev/null || true
-      userdel "$user" || echo "could not remove the user $user" >&2
-    }
-    source "$root/scripts/poll.sh"
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-    trap remove_user EXIT
+    source "$root/scripts/throwaway-user.sh"
+    add_throwaway_user "tallowick-check-$$"
+    user=$throwaway_user
     # XWayland's socket folder, as an X server run by root makes it: left
     # to the throwaway user, it would stay behind owned by nobody.
     [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
-    for file in "$script" "$program"; do
-      runuser -u "$user" -- test -r "$file" || { echo "$user cannot read $file" >&2; exit 2; }
-    done
+    readable_by_throwaway_user "$script" "$program" || exit 2
     run_case() { (cd / && runuser -u "$user" -- "${case_command[@]}" "$1" "$program"); }
   fi
   failed=0

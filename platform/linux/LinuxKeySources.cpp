@@ -27,13 +27,14 @@ ChosenKeySource createKeyStateSource()
             return nullptr;
         return source;
     };
-    // Whether the desktop binds anything shows only once the hotkeys are
-    // registered; a desktop that binds none hands the keys to X Record.
+    // Whether the desktop offers the portal and binds anything shows only
+    // once the hotkeys are registered and the portal has answered, which
+    // the start does not wait for: a desktop that binds none, has no portal
+    // or does not answer hands the keys to X Record.
     candidates.portal = []() -> std::unique_ptr<KeyStateSource> {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!PortalShortcutSource::available(bus))
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             return nullptr;
-        return std::make_unique<BoundOrFallbackKeySource>(std::make_unique<PortalShortcutSource>(bus), xRecord);
+        return std::make_unique<BoundOrFallbackKeySource>(std::make_unique<PortalShortcutSource>(), xRecord);
     };
     candidates.xRecord = xRecord;
     return chooseKeySource(

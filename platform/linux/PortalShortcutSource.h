@@ -3,31 +3,33 @@
 #include "platform/KeyStateSource.h"
 #include "platform/linux/ShortcutKeyStates.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <vector>
 
-// The hotkeys as shortcuts of the desktop's global-shortcuts portal
-// (org.freedesktop.portal.GlobalShortcuts on the session bus): one shortcut
-// per registered hotkey, its preferred trigger made from the hotkey, bound
-// anew in a new session whenever the hotkeys change. The desktop's
-// activations and deactivations become key-state words (ShortcutKeyStates).
-// The desktop may bind other triggers or none; the listener hears what it
-// bound. Nothing is polled: the source waits for the portal's signals.
+class PortalShortcutClient;
+
+// The hotkeys as shortcuts of the desktop's global-shortcuts portal: one
+// shortcut per registered hotkey, its preferred trigger made from the
+// hotkey, bound anew whenever the hotkeys change. The conversation with the
+// portal runs on a thread of its own (PortalShortcutClient), so the window
+// never waits for the desktop; its activations and deactivations become
+// key-state words here (ShortcutKeyStates). The desktop may bind other
+// triggers or none, or not answer; the listener hears what it bound.
+// Nothing is polled: the source waits for the portal's signals.
 class PortalShortcutSource final : public QObject, public KeyStateSource
 {
     Q_OBJECT
 
 public:
-    explicit PortalShortcutSource(QDBusConnection bus);
+    // Each answer of the portal is awaited at most this long.
+    static constexpr int AnswerBoundMs = 5000;
 
-    // True when the session bus has a portal that offers global shortcuts.
-    static bool available(QDBusConnection bus);
+    explicit PortalShortcutSource(int answerBoundMs = AnswerBoundMs);
+    ~PortalShortcutSource() override;
 
     std::int16_t GetAsyncKeyState(int virtualKey) override;
     bool applyKeyEvents() override;
@@ -36,31 +38,16 @@ public:
     bool bindsShortcuts() const override { return true; }
     void setBindingListener(std::function<void(const BindingReport&)> listener) override;
 
-private slots:
-    void onSessionCreated(uint response, const QVariantMap& results);
-    void onShortcutsBound(uint response, const QVariantMap& results);
-    // Activated and Deactivated (o session, s id, t timestamp, a{sv} options).
-    void onActivated(const QDBusMessage& signal);
-    void onDeactivated(const QDBusMessage& signal);
-
 private:
     void bind();
-    void closeSession();
-    // Calls a portal method whose answer comes as a Response signal on a
-    // request object; the slot is connected before the call.
-    bool request(const QString& method, QList<QVariant> arguments, QVariantMap options, const char* slot);
-    int indexOf(const QDBusObjectPath& session, const QString& id) const;
-    int indexOf(const QDBusMessage& signal) const;
-    void report();
+    void activated(int index, const HotkeyChord& chord);
+    void deactivated(int index);
 
-    QDBusConnection m_bus;
+    QThread m_thread;
+    PortalShortcutClient* m_client; // lives on m_thread
     QTimer m_bindSoon;
-    std::vector<HotkeyChord> m_hotkeys; // as registered
-    std::vector<HotkeyChord> m_bound; // as given to the session being bound or bound
-    QString m_session;
-    QString m_requestPath;
-    bool m_binding = false;
-    int m_tokens = 0;
+    std::vector<HotkeyChord> m_hotkeys;
+    QElapsedTimer m_clock;
     std::function<void()> m_listener;
     std::function<void(const BindingReport&)> m_bindingListener;
     ShortcutKeyStates m_states;

@@ -1,5 +1,6 @@
 #include "platform/linux/ShortcutKeyStates.h"
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -19,20 +20,38 @@ int characterKey(const HotkeyChord& chord)
     return chord.character.empty() ? -1 : static_cast<unsigned char>(chord.character.front());
 }
 
+// The chord's modifiers in a fixed order, each followed by the separator.
+std::string modifierWords(const HotkeyChord& chord, char separator)
+{
+    std::string words;
+    for (const auto& [held, word] : { std::pair { chord.ctrl, "CTRL" }, std::pair { chord.alt, "ALT" },
+             std::pair { chord.shift, "SHIFT" }, std::pair { chord.win, "LOGO" } })
+        if (held)
+            (words += word) += separator;
+    return words;
+}
+
 } // namespace
 
 std::string preferredTrigger(const HotkeyChord& chord)
 {
-    std::string trigger;
-    if (chord.ctrl)
-        trigger += "CTRL+";
-    if (chord.alt)
-        trigger += "ALT+";
-    if (chord.shift)
-        trigger += "SHIFT+";
-    if (chord.win)
-        trigger += "LOGO+";
-    return trigger + (chord.character == " " ? std::string("space") : chord.character.substr(0, 1));
+    return modifierWords(chord, '+')
+        + (chord.character == " " ? std::string("space") : chord.character.substr(0, 1));
+}
+
+std::string shortcutId(const HotkeyChord& chord)
+{
+    std::string id = modifierWords(chord, '-');
+    const int key = characterKey(chord);
+    if (key == ' ') {
+        id += "space";
+    } else if (key > 0 && std::isalnum(key)) {
+        id += static_cast<char>(key);
+    } else {
+        static const char digits[] = "0123456789ABCDEF";
+        id += { 'x', digits[(key >> 4) & 15], digits[key & 15] };
+    }
+    return id;
 }
 
 ShortcutKeyStates::ShortcutKeyStates()
@@ -40,15 +59,27 @@ ShortcutKeyStates::ShortcutKeyStates()
     m_keys.setKeyMap(identityMap());
 }
 
-void ShortcutKeyStates::activated(int index, const HotkeyChord& chord)
+void ShortcutKeyStates::activated(int index, const HotkeyChord& chord, std::uint64_t atMs)
 {
     const int key = characterKey(chord);
     if (key < 0)
         return;
-    if (!m_active.insert(index).second) {
-        m_keys.keyEvent(index, key, EvdevKeyDecoder::repeatValue);
-        return;
+    const auto active = m_lastActivation.find(index);
+    if (active != m_lastActivation.end()) {
+        const bool repeat = atMs - active->second <= RepeatGapMs;
+        active->second = atMs;
+        if (repeat) {
+            m_keys.keyEvent(index, key, EvdevKeyDecoder::repeatValue);
+            return;
+        }
+        m_keys.removeDevice(index);
     }
+    m_lastActivation[index] = atMs;
+    press(index, chord);
+}
+
+void ShortcutKeyStates::press(int index, const HotkeyChord& chord)
+{
     std::vector<int> modifiers;
     if (chord.ctrl)
         modifiers.push_back(VirtualKey::Control);
@@ -60,11 +91,17 @@ void ShortcutKeyStates::activated(int index, const HotkeyChord& chord)
         modifiers.push_back(VirtualKey::LeftWin);
     for (int modifier : modifiers)
         m_keys.keyEvent(index, modifier, EvdevKeyDecoder::pressValue);
-    m_keys.keyEvent(index, key, EvdevKeyDecoder::pressValue);
+    m_keys.keyEvent(index, characterKey(chord), EvdevKeyDecoder::pressValue);
 }
 
 void ShortcutKeyStates::deactivated(int index)
 {
-    if (m_active.erase(index))
+    if (m_lastActivation.erase(index))
         m_keys.removeDevice(index);
+}
+
+void ShortcutKeyStates::deactivateAll()
+{
+    while (!m_lastActivation.empty())
+        deactivated(m_lastActivation.begin()->first);
 }

@@ -20,7 +20,8 @@ class KeySourceNoticeTest : public QObject
 
     static void tell(FormMainRig& rig, KeySourceKind kind, bool firstRun)
     {
-        KeySourceNotice([&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox)
+        KeySourceNotice(
+            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox)
             .tell(kind, firstRun);
     }
 
@@ -61,9 +62,9 @@ private slots:
             << KeySourceKind::XWaylandOnly
             << QStringLiteral("Wayland: hotkeys work only while an X11 window has the focus.")
             << QStringLiteral("work only while a window of an X11 program has the focus");
-        QTest::newRow("no source at all") << KeySourceKind::None
-                                          << QStringLiteral("Hotkeys are off: no keyboard can be read.")
-                                          << QStringLiteral("its hotkeys are off");
+        QTest::newRow("no source at all")
+            << KeySourceKind::None << QStringLiteral("Hotkeys are off: no keyboard can be read.")
+            << QStringLiteral("its hotkeys are off");
     }
     void limitedSourcesTellTheUser()
     {
@@ -101,25 +102,49 @@ private slots:
 
     void portalBindingsAreReported_data()
     {
+        using Answer = BindingReport::Answer;
+        const QString unbound = QStringLiteral(
+            "The desktop bound no hotkeys: they work only while an X11 window has the focus.");
+        const QString silent = QStringLiteral("The desktop's shortcut service did not answer: hotkeys work "
+                                              "only while an X11 window has the focus.");
+        const QString xWaylandOnly
+            = QStringLiteral("Wayland: hotkeys work only while an X11 window has the focus.");
         QTest::addColumn<BindingReport>("report");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QStringList>("message"); // lines the message holds; none: no message
         QTest::newRow("all bound as asked")
-            << BindingReport { { "LOGO+Q", "LOGO+Q" }, { "", "" }, { "CTRL+ALT+Z", "CTRL+ALT+Z" } }
+            << BindingReport { Answer::Bound,
+                   { { "LOGO+Q", "LOGO+Q" }, { "", "" }, { "CTRL+ALT+Z", "CTRL+ALT+Z" } }, "" }
+            << QStringLiteral("The desktop bound 2 of 2 hotkeys.")
+            << QStringLiteral("The desktop bound 2 of 2 hotkeys.") << QStringList();
+        // Plasma answers in Qt's spelling.
+        QTest::newRow("all bound as asked, spelt otherwise")
+            << BindingReport { Answer::Bound, { { "LOGO+Q", "Meta+Q" }, { "CTRL+ALT+Z", "Alt+Ctrl+z" } },
+                   "KDE" }
             << QStringLiteral("The desktop bound 2 of 2 hotkeys.")
             << QStringLiteral("The desktop bound 2 of 2 hotkeys.") << QStringList();
         QTest::newRow("some bound, one changed")
-            << BindingReport { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "Ctrl+Alt+Y" }, { "LOGO+2", "LOGO+2" } }
+            << BindingReport { Answer::Bound,
+                   { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "Ctrl+Alt+Y" }, { "LOGO+2", "LOGO+2" } }, "" }
             << QStringLiteral("The desktop bound 2 of 3 hotkeys.")
             << QStringLiteral("The desktop bound 2 of 3 hotkeys.\nNot bound: LOGO+Q")
-            << QStringList { QStringLiteral("  LOGO+Q: not bound"), QStringLiteral("  CTRL+ALT+Z: Ctrl+Alt+Y"),
-                   QStringLiteral("  LOGO+2: LOGO+2") };
-        QTest::newRow("none bound")
-            << BindingReport { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "" } }
-            << QStringLiteral("The desktop bound no hotkeys: they work only while an X11 window has the focus.")
-            << QStringLiteral("The desktop bound no hotkeys: they work only while an X11 window has the focus.")
-            << QStringList { QStringLiteral("  sudo usermod -aG input $USER") };
+            << QStringList { QStringLiteral("  LOGO+Q: not bound"),
+                   QStringLiteral("  CTRL+ALT+Z: Ctrl+Alt+Y"), QStringLiteral("  LOGO+2: LOGO+2") };
+        QTest::newRow("none bound") << BindingReport {
+            Answer::Bound, { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "" } }, "GNOME"
+        } << unbound << unbound << QStringList { QStringLiteral("  sudo usermod -aG input $USER") };
+        QTest::newRow("none bound on Plasma")
+            << BindingReport { Answer::Bound, { { "LOGO+Q", "" } }, "KDE" } << unbound << unbound
+            << QStringList { QStringLiteral(
+                                 "On KDE Plasma, open System Settings, Shortcuts: Tallowick's entries "
+                                 "(\"Tallowick hotkey ...\") can be given keys there."),
+                   QStringLiteral("  sudo usermod -aG input $USER") };
+        QTest::newRow("no answer") << BindingReport { Answer::NoAnswer, {}, "KDE" } << silent << silent
+                                   << QStringList { QStringLiteral("  sudo usermod -aG input $USER") };
+        QTest::newRow("no service") << BindingReport { Answer::NoService, {}, "" } << xWaylandOnly
+                                    << xWaylandOnly
+                                    << QStringList { QStringLiteral("  sudo usermod -aG input $USER") };
     }
     void portalBindingsAreReported()
     {
@@ -129,7 +154,8 @@ private slots:
         QFETCH(QStringList, message);
         FormMainRig rig;
         rig.startup.Form_Load(); // a first run
-        KeySourceNotice notice([&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
+        KeySourceNotice notice(
+            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
         notice.tell(KeySourceKind::Portal, true);
         QVERIFY(rig.messageBox.shown().empty());
         notice.tellBinding(report, true);
@@ -138,14 +164,38 @@ private slots:
         QCOMPARE(QString::fromStdString(rig.tray.note()), toolTip);
         QCOMPARE(rig.messageBox.shown().size(), size_t(message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
-            const QStringList lines = QString::fromStdString(rig.messageBox.shown()[0].text).split(QLatin1Char('\n'));
+            const QStringList lines
+                = QString::fromStdString(rig.messageBox.shown()[0].text).split(QLatin1Char('\n'));
             for (const QString& line : message)
                 QVERIFY2(lines.contains(line), qPrintable(line));
         }
-        // A later binding (the hotkeys changed) updates the lines, and the
-        // message is not shown again.
+        // A later binding with the same outcome (the hotkeys changed) leaves
+        // the status line to what the user did since, and the message is
+        // not shown again.
+        rig.models.status.setStatus("Search complete, 1 items are added.");
         notice.tellBinding(report, true);
+        QCOMPARE(rig.form.statusText(), QStringLiteral("Search complete, 1 items are added."));
         QCOMPARE(rig.messageBox.shown().size(), size_t(message.isEmpty() ? 0 : 1));
+    }
+
+    void aChangedBindingIsToldAgain()
+    {
+        FormMainRig rig;
+        rig.startup.Form_Load();
+        KeySourceNotice notice(
+            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
+        const BindingReport two { BindingReport::Answer::Bound,
+            { { "LOGO+Q", "Meta+Q" }, { "LOGO+2", "Meta+2" } }, "" };
+        BindingReport one = two;
+        one.shortcuts[1].bound.clear();
+        notice.tellBinding(two, true);
+        rig.models.status.setStatus("Search complete, 1 items are added.");
+        notice.tellBinding(one, true);
+        QCOMPARE(rig.form.statusText(), QStringLiteral("The desktop bound 1 of 2 hotkeys."));
+        QCOMPARE(QString::fromStdString(rig.tray.note()),
+            QStringLiteral("The desktop bound 1 of 2 hotkeys.\nNot bound: LOGO+2"));
+        notice.tellBinding(two, true);
+        QCOMPARE(rig.form.statusText(), QStringLiteral("The desktop bound 2 of 2 hotkeys."));
     }
 
     void theTooltipCarriesTheNoteUnderTheName()

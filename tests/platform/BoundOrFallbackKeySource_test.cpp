@@ -36,8 +36,8 @@ struct Rig
     {
         auto made = std::make_unique<BindingSource>();
         binding = made.get();
-        source = std::make_unique<BoundOrFallbackKeySource>(std::move(made),
-            [this, fallbackWorks]() -> std::unique_ptr<KeyStateSource> {
+        source = std::make_unique<BoundOrFallbackKeySource>(
+            std::move(made), [this, fallbackWorks]() -> std::unique_ptr<KeyStateSource> {
                 ++fallbacksMade;
                 if (!fallbackWorks)
                     return nullptr;
@@ -46,12 +46,13 @@ struct Rig
                 return scripted;
             });
         source->setBindingListener([this](const BindingReport& report) { heard.push_back(report); });
-        source->setKeyEventListener([] { });
+        source->setKeyEventListener([] {});
     }
 };
 
-const BindingReport noneBound { { "LOGO+Q", "" }, { "", "" }, { "CTRL+ALT+Z", "" } };
-const BindingReport oneBound { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "Ctrl+Alt+Z" } };
+using Answer = BindingReport::Answer;
+const BindingReport noneBound { Answer::Bound, { { "LOGO+Q", "" }, { "", "" }, { "CTRL+ALT+Z", "" } }, "" };
+const BindingReport oneBound { Answer::Bound, { { "LOGO+Q", "" }, { "CTRL+ALT+Z", "Ctrl+Alt+Z" } }, "" };
 
 TEST(BoundOrFallbackKeySource, ServesTheBindingSourceWhileItBindsSomething)
 {
@@ -64,7 +65,7 @@ TEST(BoundOrFallbackKeySource, ServesTheBindingSourceWhileItBindsSomething)
     rig.binding->words.setState('Z', ScriptedKeyStateSource::NewlyPressed);
     EXPECT_EQ(rig.source->GetAsyncKeyState('Z'), ScriptedKeyStateSource::NewlyPressed);
     ASSERT_EQ(rig.heard.size(), 1u);
-    EXPECT_EQ(rig.heard[0][1].bound, "Ctrl+Alt+Z");
+    EXPECT_EQ(rig.heard[0], oneBound);
 }
 
 TEST(BoundOrFallbackKeySource, HandsTheKeysToTheFallbackWhenNothingIsBound)
@@ -93,12 +94,22 @@ TEST(BoundOrFallbackKeySource, AFallbackThatCannotSeeKeysLeavesTheBindingSource)
     EXPECT_TRUE(rig.binding->keyListener);
 }
 
-TEST(BoundOrFallbackKeySource, BoundNoneNeedsAWantedHotkeyAndNoBinding)
+TEST(BoundOrFallbackKeySource, FallsBackWhenNothingIsBoundOrTheDesktopCannotBind)
 {
-    EXPECT_TRUE(boundNone(noneBound));
-    EXPECT_FALSE(boundNone(oneBound));
-    EXPECT_FALSE(boundNone({}));
-    EXPECT_FALSE(boundNone({ { "", "" } }));
+    const std::pair<BindingReport, bool> cases[] {
+        { noneBound, true },
+        { oneBound, false },
+        { {}, false },
+        { { Answer::Bound, { { "", "" } }, "" }, false },
+        { { Answer::NoService, {}, "" }, true },
+        { { Answer::NoAnswer, { { "LOGO+Q", "" } }, "KDE" }, true },
+    };
+    for (const auto& [report, fallsBack] : cases) {
+        EXPECT_EQ(boundNone(report), fallsBack);
+        Rig rig;
+        rig.binding->bindingListener(report);
+        EXPECT_EQ(rig.source->fellBack(), fallsBack);
+    }
 }
 
 } // namespace

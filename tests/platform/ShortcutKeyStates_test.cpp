@@ -28,12 +28,27 @@ TEST(PreferredTrigger, ModifiersInFixedOrderThenTheKey)
         EXPECT_EQ(preferredTrigger(chord), trigger);
 }
 
+TEST(ShortcutId, TheTriggerInLettersDigitsAndDashes)
+{
+    const std::vector<std::pair<HotkeyChord, std::string>> cases {
+        { ctrlAltN, "CTRL-ALT-N" },
+        { winTwo, "LOGO-2" },
+        { HotkeyChord { true, true, true, true, "Q" }, "CTRL-ALT-SHIFT-LOGO-Q" },
+        { HotkeyChord { false, false, false, true, " " }, "LOGO-space" },
+        { HotkeyChord { true, false, false, false, "-" }, "CTRL-x2D" },
+        { HotkeyChord { true, false, false, false, "=" }, "CTRL-x3D" },
+    };
+    for (const auto& [chord, id] : cases)
+        EXPECT_EQ(shortcutId(chord), id);
+}
+
 struct Step
 {
     char action; // 'a' activated, 'd' deactivated, 't' a tick's apply (word: events remain), 'q' query
     int index;
     int key = 0;
     int word = 0;
+    std::uint64_t at = 0; // of an activation, in ms
 };
 
 struct ActivationCase
@@ -53,7 +68,7 @@ TEST_P(ShortcutKeyStatesTest, GivesTheWordsOfTheActivations)
     int number = 0;
     for (const Step& step : GetParam().steps) {
         if (step.action == 'a') {
-            states.activated(step.index, chords[size_t(step.index)]);
+            states.activated(step.index, chords[size_t(step.index)], step.at);
         } else if (step.action == 'd') {
             states.deactivated(step.index);
         } else if (step.action == 't') {
@@ -66,10 +81,10 @@ TEST_P(ShortcutKeyStatesTest, GivesTheWordsOfTheActivations)
 }
 
 INSTANTIATE_TEST_SUITE_P(Activations, ShortcutKeyStatesTest,
-    testing::Values(
-        ActivationCase { "ActivationPressesTheKeyAndItsModifiers",
-            { { 'a', 0 }, { 't', 0 }, { 'q', 0, 'N', Pressed }, { 'q', 0, VirtualKey::Control, Pressed },
-                { 'q', 0, VirtualKey::Menu, Pressed }, { 'q', 0, VirtualKey::Shift, Up }, { 'q', 0, 'N', Held } } },
+    testing::Values(ActivationCase { "ActivationPressesTheKeyAndItsModifiers",
+                        { { 'a', 0 }, { 't', 0 }, { 'q', 0, 'N', Pressed },
+                            { 'q', 0, VirtualKey::Control, Pressed }, { 'q', 0, VirtualKey::Menu, Pressed },
+                            { 'q', 0, VirtualKey::Shift, Up }, { 'q', 0, 'N', Held } } },
         ActivationCase { "EachRepeatPressesTheKeyAgainOnly",
             { { 'a', 1 }, { 't', 0 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Pressed },
                 { 'a', 1 }, { 't', 0 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Held },
@@ -85,6 +100,20 @@ INSTANTIATE_TEST_SUITE_P(Activations, ShortcutKeyStatesTest,
                 { 'q', 0, 'N', Pressed }, { 'd', 0 }, { 't', 0 }, { 'q', 0, VirtualKey::Control, Held },
                 { 'q', 0, VirtualKey::Menu, Up }, { 'q', 0, 'N', Held }, { 'd', 2 }, { 't', 0 },
                 { 'q', 0, VirtualKey::Control, Up }, { 'q', 0, 'N', Up } } },
+        // Plasma repeats a held shortcut after 600 ms, then every 40 ms.
+        ActivationCase { "RepeatsInQuickSuccessionStayOnePress",
+            { { 'a', 1, 0, 0, 100 }, { 't', 0 }, { 'q', 0, '2', Pressed },
+                { 'q', 0, VirtualKey::LeftWin, Pressed }, { 'a', 1, 0, 0, 700 }, { 'a', 1, 0, 0, 740 },
+                { 't', 0 }, { 'q', 0, '2', Pressed }, { 'q', 0, VirtualKey::LeftWin, Held } } },
+        // An invoked shortcut is never deactivated: the next activation is
+        // a press of its own, modifiers included, and the deactivation that
+        // may still come lets it go.
+        ActivationCase { "AnActivationLongAfterTheLastIsANewPress",
+            { { 'a', 0, 0, 0, 100 }, { 't', 0 }, { 'q', 0, 'N', Pressed },
+                { 'q', 0, VirtualKey::Control, Pressed }, { 'q', 0, VirtualKey::Menu, Pressed },
+                { 'a', 0, 0, 0, 5000 }, { 't', 0 }, { 'q', 0, 'N', Pressed },
+                { 'q', 0, VirtualKey::Control, Pressed }, { 'q', 0, VirtualKey::Menu, Pressed }, { 'd', 0 },
+                { 't', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } },
         ActivationCase { "ADeactivationWithoutActivationChangesNothing",
             { { 'd', 0 }, { 't', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } }),
     [](const testing::TestParamInfo<ActivationCase>& row) { return std::string(row.param.name); });
