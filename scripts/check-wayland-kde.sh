@@ -85,7 +85,7 @@ start_accessibility
 start_sound_server
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland
 
-bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"; }
+bus_has() { bus_has_owner "$DBUS_SESSION_BUS_ADDRESS" "$1"; }
 
 # KWin with its virtual output and XWayland; its shortcut service
 # (kglobalaccel) lives inside it.
