@@ -70,8 +70,8 @@ if [ "${1:-}" != --case ]; then
   exit "$status"
 fi
 
-program=$2
 tools=$3
+shift # lib.sh takes the program from $1
 source "$root/tests/e2e/lib.sh"
 require_tools weston-terminal xdpyinfo xdotool dbus-send pactl pulseaudio
 for device in /dev/input/event*; do
