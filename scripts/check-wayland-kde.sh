@@ -11,8 +11,8 @@
 #     has the focus starts the stand-in program once;
 #   - Win + Q opens the window, and Win + 2 held steps a private sound
 #     server's volume more than once (KWin repeats a held shortcut);
-#   - after the Volume page's Win + 2 is changed to Win + 3 and saved, Win + 3
-#     steps the volume and Win + 2 no longer does;
+#   - after the Volume page's Win + 2 is changed to Win + 3 and saved, the
+#     next start's Win + 3 steps the volume and Win + 2 no longer does;
 #   - Ctrl + Alt + N started twice through KWin's shortcut service on D-Bus
 #     (invokeShortcut, which sends no release) starts the stand-in twice.
 # It prints a PASS line, or FAIL lines (the reason on stderr, with the logs
@@ -205,6 +205,10 @@ until_true 15 dialog_gone || fail "Set did not close the hotkey dialog"
 type_keys "@$((wx + 281)),$((wy + 278))" # Save Settings
 saved() { grep -q 'Win + 3' "$(settings_file)"; }
 until_true 15 saved || fail "Save Settings did not save Win + 3: $(cat "$(settings_file)")"
+# The Volume page's hotkeys take effect at the next start: a new session
+# under the same token, where Plasma keeps the keys of the last one.
+stop_program
+start_program changed
 until_true 30 has_shortcut LOGO-3 || fail "Win + 3 was not bound: $(shortcut_names | tr '\n' ' ')"
 sleep 1
 pactl set-sink-volume @DEFAULT_SINK@ 50%
@@ -222,4 +226,4 @@ sleep 1.5
 invoke CTRL-ALT-N
 until_true 15 launches_are 2 || fail "the second invokeShortcut started $(launch_count) programs in all, not 2"
 running "$program_pid" || fail "the program ended"
-echo "PASS: on KWin 5.27 through the portal, a first start bound all 10 hotkeys with no message; Ctrl + Alt + N typed into weston-terminal started the stand-in once; Win + Q opened the window; Win + 2 held 1.5 s stepped the volume from 0 to $held_volume%; Win + 3 set on the Volume page fired and Win + 2 no longer did; invokeShortcut twice started the stand-in twice"
+echo "PASS: on KWin 5.27 through the portal, a first start bound all 10 hotkeys with no message; Ctrl + Alt + N typed into weston-terminal started the stand-in once; Win + Q opened the window; Win + 2 held 1.5 s stepped the volume from 0 to $held_volume%; Win + 3 set on the Volume page fired after the restart and Win + 2 no longer did; invokeShortcut twice started the stand-in twice"
