@@ -61,7 +61,7 @@ restart() {
   [ "$2" = same ] || fresh_home "$2"
   export DBUS_SESSION_BUS_ADDRESS=$session_bus
   watch_status
-  start_wayland_program "$1" ""
+  start_wayland_program "$1-$2" ""
 }
 start_backend all
 XDG_CURRENT_DESKTOP=fake XDG_DESKTOP_PORTAL_DIR="$e2e_work/portals" "$frontend" -r >"$e2e_work/frontend.log" 2>&1 &
