@@ -163,6 +163,27 @@ std::optional<std::string_view> headerName(std::string_view line)
     return nameOf(trimmed.substr(1, close - 1));
 }
 
+// The byte order of a UTF-16 text without a byte order mark. ASCII text,
+// which an INI file's names, brackets, '=' and line ends are, has a NUL
+// beside each character: the first character must be such, and more than
+// half the bytes on its NUL's side NUL. An 8-bit file that far from text
+// reads as nothing sensible anyway, and an edit cannot make one look like
+// this, as the lines it writes hold no NUL and leave the first two bytes of
+// the file alone unless it replaces or puts a line before them.
+std::optional<Utf16Text::ByteOrder> unmarkedUtf16(std::string_view bytes)
+{
+    if (bytes.size() < 2 || (bytes[0] == '\0') == (bytes[1] == '\0'))
+        return std::nullopt;
+    const std::size_t side = bytes[0] == '\0' ? 0 : 1;
+    std::size_t nuls = 0;
+    for (std::size_t i = side; i < bytes.size(); i += 2)
+        nuls += bytes[i] == '\0' ? 1 : 0;
+    const std::size_t places = (bytes.size() - side + 1) / 2;
+    if (2 * nuls <= places)
+        return std::nullopt;
+    return side == 0 ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian;
+}
+
 // A line and its line break may not pass this, as the offsets are 32 bits.
 constexpr std::size_t MaxBufferSize = UINT32_MAX;
 
@@ -179,23 +200,29 @@ IniDocument::IniDocument(std::string&& bytes)
 {
     const std::string_view view = bytes;
     if (view.starts_with(Utf16LeBom) || view.starts_with(Utf16BeBom)) {
-        const bool big = view.starts_with(Utf16BeBom);
-        m_encoding = big ? Encoding::Utf16Be : Encoding::Utf16Le;
-        std::string_view units = view.substr(2);
-        if (units.size() % 2 != 0) {
-            m_oddByte = units.back();
-            units.remove_suffix(1);
-        }
-        m_buffer = Utf16Text::toUtf8(
-            units, big ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian);
+        readUtf16(view.substr(2),
+            view.starts_with(Utf16BeBom) ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian);
+    } else if (view.starts_with(Utf8Bom)) {
+        m_encoding = Encoding::Utf8Bom;
+        m_textStart = Utf8Bom.size();
+        m_buffer = std::move(bytes);
+    } else if (const std::optional<Utf16Text::ByteOrder> order = unmarkedUtf16(view)) {
+        m_unmarked = true;
+        readUtf16(view, *order);
     } else {
-        if (view.starts_with(Utf8Bom)) {
-            m_encoding = Encoding::Utf8Bom;
-            m_textStart = Utf8Bom.size();
-        }
         m_buffer = std::move(bytes);
     }
     parse();
+}
+
+void IniDocument::readUtf16(std::string_view units, Utf16Text::ByteOrder order)
+{
+    m_encoding = order == Utf16Text::ByteOrder::BigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    if (units.size() % 2 != 0) {
+        m_oddByte = units.back();
+        units.remove_suffix(1);
+    }
+    m_buffer = Utf16Text::toUtf8(units, order);
 }
 
 void IniDocument::parse()
@@ -571,13 +598,19 @@ std::string IniDocument::text() const
     case Encoding::Utf8Bom:
         return std::string(Utf8Bom) + plainText();
     case Encoding::Utf16Le:
-        return std::string(Utf16LeBom) + Utf16Text::fromUtf8(plainText(), Utf16Text::ByteOrder::LittleEndian)
-            + m_oddByte;
+        return utf16Text(Utf16LeBom, Utf16Text::ByteOrder::LittleEndian);
     case Encoding::Utf16Be:
-        return std::string(Utf16BeBom) + Utf16Text::fromUtf8(plainText(), Utf16Text::ByteOrder::BigEndian)
-            + m_oddByte;
+        return utf16Text(Utf16BeBom, Utf16Text::ByteOrder::BigEndian);
     }
     return {};
+}
+
+// A UTF-16 file read without a byte order mark gets one at its first edit:
+// what the edit wrote might otherwise make it read as 8-bit text.
+std::string IniDocument::utf16Text(std::string_view bom, Utf16Text::ByteOrder order) const
+{
+    const std::string_view mark = m_unmarked && !m_edited ? std::string_view() : bom;
+    return std::string(mark) + Utf16Text::fromUtf8(plainText(), order) + m_oddByte;
 }
 
 bool IniDocument::textIs(std::string_view bytes) const

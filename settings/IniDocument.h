@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Utf16Text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -114,6 +116,7 @@ private:
         std::string_view text, lineBreak;
     };
 
+    void readUtf16(std::string_view units, Utf16Text::ByteOrder order);
     void parse();
     std::string_view lineOnwards(LineNumber line) const;
     LineParts lineParts(LineNumber line) const;
@@ -134,9 +137,11 @@ private:
     bool endLine(LineNumber line);
     static std::string_view eolText(Eol eol);
     std::string plainText() const;
+    std::string utf16Text(std::string_view bom, Utf16Text::ByteOrder order) const;
 
     Encoding m_encoding = Encoding::Utf8;
     std::string m_oddByte; // the last byte of a UTF-16 file of an odd size
+    bool m_unmarked = false; // a UTF-16 file read without a byte order mark
     // The text as read (with its UTF-8 byte order mark, if any), then the
     // lines that set() wrote, each followed by its line end.
     std::string m_buffer;

@@ -73,6 +73,12 @@ std::string utf16(std::u16string_view text, bool bigEndian = false)
     return bytes;
 }
 
+// The same without the byte order mark.
+std::string unmarkedUtf16(std::u16string_view text, bool bigEndian = false)
+{
+    return utf16(text, bigEndian).substr(2);
+}
+
 const std::string s254(254, 'x');
 const std::string s255(255, 'y');
 // A hotkey text whose 254-byte cut ends in a blank.
@@ -127,6 +133,13 @@ const IniCase cases[] = {
     text("Utf16BigEndian", utf16(u"[Ünï]\r\nkéy=välue\r\n", true), "Ünï", "kéy", "välue"),
     text("Utf16SurrogatePair", utf16(u"[A]\n0=\U0001F600\n"), "A", "0", "\U0001F600"),
     text("Utf16OddLastByteIgnored", utf16(u"[A]\n0=x\n") + "\x01", "A", "0", "x"),
+    text("Utf16WithoutMark", unmarkedUtf16(u"[Apps]\r\n0=Ünï,/bin/x,Win + 5\r\n"), "Apps", "0",
+        "Ünï,/bin/x,Win + 5"),
+    text("Utf16BigEndianWithoutMark", unmarkedUtf16(u"[A]\n0=välue\n", true), "A", "0", "välue"),
+    text("Utf16WithoutMarkMostlyNonAscii", unmarkedUtf16(u"[\u8BBE]\n\u540D=\u503C\u503C\n"), "\u8BBE",
+        "\u540D", "\u503C\u503C"),
+    // 8-bit text with a NUL beside its first character, but too few NULs to be UTF-16
+    text("NulBesideFirstCharacterStays8Bit", "A\0\n[B]\n0=x\n"s, "B", "0", "x"),
 
     // Reading a number
     number("Digits", "42", 42),
@@ -238,6 +251,12 @@ const IniCase cases[] = {
     write("Utf16RefusesTextThatIsNotUtf8", utf16(u"[A]\n"), "A", "0", "\xFF", utf16(u"[A]\n"), false),
     write("Utf16RefusesWriteToOddSize", utf16(u"[A]\n") + "\x01", "A", "0", "x", utf16(u"[A]\n") + "\x01",
         false),
+    write("Utf16WithoutMarkGetsOneAtItsFirstEdit", unmarkedUtf16(u"[A]\r\n0=x\r\n"), "A", "0", "ü",
+        utf16(u"[A]\r\n0=ü\r\n")),
+    write("Utf16BigEndianWithoutMarkNewSection", unmarkedUtf16(u"[A]\n", true), "B", "0", "x",
+        utf16(u"[A]\n[B]\n0=x\n", true)),
+    write("Utf16WithoutMarkUnchangedByTheSameValue", unmarkedUtf16(u"[A]\n0=x\n"), "A", "0", "x",
+        unmarkedUtf16(u"[A]\n0=x\n")),
     write("Utf8ByteOrderMarkStaysUtf8", "\xEF\xBB\xBF", "A", "0", "é", "\xEF\xBB\xBF[A]\n0=é\n"),
 };
 
