@@ -167,9 +167,7 @@ std::optional<std::string_view> headerName(std::string_view line)
 // which an INI file's names, brackets, '=' and line ends are, has a NUL
 // beside each character: the first character must be such, and more than
 // half the bytes on its NUL's side NUL. An 8-bit file that far from text
-// reads as nothing sensible anyway, and an edit cannot make one look like
-// this, as the lines it writes hold no NUL and leave the first two bytes of
-// the file alone unless it replaces or puts a line before them.
+// reads as nothing sensible anyway.
 std::optional<Utf16Text::ByteOrder> unmarkedUtf16(std::string_view bytes)
 {
     if (bytes.size() < 2 || (bytes[0] == '\0') == (bytes[1] == '\0'))
@@ -201,7 +199,8 @@ IniDocument::IniDocument(std::string&& bytes)
     const std::string_view view = bytes;
     if (view.starts_with(Utf16LeBom) || view.starts_with(Utf16BeBom)) {
         readUtf16(view.substr(2),
-            view.starts_with(Utf16BeBom) ? Utf16Text::ByteOrder::BigEndian : Utf16Text::ByteOrder::LittleEndian);
+            view.starts_with(Utf16BeBom) ? Utf16Text::ByteOrder::BigEndian
+                                         : Utf16Text::ByteOrder::LittleEndian);
     } else if (view.starts_with(Utf8Bom)) {
         m_encoding = Encoding::Utf8Bom;
         m_textStart = Utf8Bom.size();
@@ -210,6 +209,9 @@ IniDocument::IniDocument(std::string&& bytes)
         m_unmarked = true;
         readUtf16(view, *order);
     } else {
+        // Edits write no NUL, so only a text that holds one can become one
+        // that reads as UTF-16.
+        m_mayReadAsUtf16 = view.find('\0') != std::string_view::npos;
         m_buffer = std::move(bytes);
     }
     parse();
@@ -362,7 +364,8 @@ std::size_t IniDocument::keySlot(const Section& section, std::string_view name) 
 {
     const std::size_t slots = section.keySlots.size();
     std::size_t slot = foldHash(name) % slots;
-    while (section.keySlots[slot] != NoLine && !foldEqual(keyNameAt(section.body + section.keySlots[slot]), name))
+    while (section.keySlots[slot] != NoLine
+        && !foldEqual(keyNameAt(section.body + section.keySlots[slot]), name))
         slot = slot + 1 == slots ? 0 : slot + 1;
     return slot;
 }
@@ -403,7 +406,8 @@ std::optional<std::string_view> IniDocument::value(std::string_view sectionName,
     return lineValue(lineText(line));
 }
 
-std::string IniDocument::profileString(std::string_view section, std::string_view key, std::size_t limit) const
+std::string IniDocument::profileString(
+    std::string_view section, std::string_view key, std::size_t limit) const
 {
     const std::optional<std::string_view> found = value(section, key);
     if (!found)
@@ -455,6 +459,17 @@ bool IniDocument::takes(std::string_view text) const
 
 bool IniDocument::set(std::string_view sectionName, std::string_view key, std::string_view value)
 {
+    if (m_mayReadAsUtf16) {
+        // Edited on a copy, so that a text which would read back as UTF-16
+        // is refused before anything changes.
+        IniDocument edited = *this;
+        edited.m_mayReadAsUtf16 = false;
+        if (!edited.set(sectionName, key, value) || unmarkedUtf16(edited.text()))
+            return false;
+        edited.m_mayReadAsUtf16 = true;
+        *this = std::move(edited);
+        return true;
+    }
     if (holdsLineBreakOrNul(sectionName) || holdsLineBreakOrNul(key) || holdsLineBreakOrNul(value))
         return false;
     if (!takes(sectionName) || !takes(key) || !takes(value))

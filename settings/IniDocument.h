@@ -75,8 +75,9 @@ public:
     // when the write could not be read back but would change the file's
     // structure instead (a line break or NUL in any text, a key holding '='
     // or starting with '[', a key that would start the file with a byte
-    // order mark), or when a UTF-16 file cannot take it (text that is not
-    // UTF-8, or a file of an odd byte count).
+    // order mark, or an 8-bit text that would then read as UTF-16), or when
+    // a UTF-16 file cannot take it (text that is not UTF-8, or a file of an
+    // odd byte count).
     bool set(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file in its own encoding.
@@ -142,6 +143,7 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     std::string m_oddByte; // the last byte of a UTF-16 file of an odd size
     bool m_unmarked = false; // a UTF-16 file read without a byte order mark
+    bool m_mayReadAsUtf16 = false; // an 8-bit text that edits could make read as UTF-16
     // The text as read (with its UTF-8 byte order mark, if any), then the
     // lines that set() wrote, each followed by its line end.
     std::string m_buffer;

@@ -221,8 +221,8 @@ const IniCase cases[] = {
     write("LoneQuoteNotQuoted", "", "A", "0", "\"x", "[A]\n0=\"x\n"),
 
     // Loading and saving is a fixed point
-    resave("CutEndingInBlank", "[Shutdown]\n0=" + cutAtBlank + "\n", "Shutdown", "0", cutAtBlank.substr(0, 254),
-        "[Shutdown]\n0=\"" + cutAtBlank.substr(0, 254) + "\"\n"),
+    resave("CutEndingInBlank", "[Shutdown]\n0=" + cutAtBlank + "\n", "Shutdown", "0",
+        cutAtBlank.substr(0, 254), "[Shutdown]\n0=\"" + cutAtBlank.substr(0, 254) + "\"\n"),
     resave("QuotedInsideQuotes", "[A]\n0='\"x\"'\n", "A", "0", "\"x\"", "[A]\n0='\"x\"'\n"),
     resave("CutQuotedValue", "[A]\n0='" + s255 + "'\n", "A", "0", s255.substr(0, 254),
         "[A]\n0=" + s255.substr(0, 254) + "\n"),
@@ -257,6 +257,9 @@ const IniCase cases[] = {
         utf16(u"[A]\n[B]\n0=x\n", true)),
     write("Utf16WithoutMarkUnchangedByTheSameValue", unmarkedUtf16(u"[A]\n0=x\n"), "A", "0", "x",
         unmarkedUtf16(u"[A]\n0=x\n")),
+    // Found by fuzzing: 8-bit text that would read as UTF-16 once the line is shorter.
+    write(
+        "EditThatWouldTurn8BitIntoUtf16Refused", "\0?\0=\v\xff\xff"s, "", "", "", "\0?\0=\v\xff\xff"s, false),
     write("Utf8ByteOrderMarkStaysUtf8", "\xEF\xBB\xBF", "A", "0", "é", "\xEF\xBB\xBF[A]\n0=é\n"),
 };
 
@@ -323,7 +326,8 @@ TEST_P(IniCases, ClassIniOnDisk)
     case Op::Resave: {
         const std::optional<AtomicFile::Stamp> stamp = files->stamp(path);
         const std::string value = c.op == Op::Write ? c.value : ini.Text(c.section, c.key);
-        EXPECT_EQ(ini.SetText(c.section, c.key, value) ? "true" : "false", c.op == Op::Write ? c.result : "true");
+        EXPECT_EQ(
+            ini.SetText(c.section, c.key, value) ? "true" : "false", c.op == Op::Write ? c.result : "true");
         EXPECT_EQ(IniTempDir::read(path), c.after);
         if (c.op == Op::Resave || c.result == "true") {
             EXPECT_EQ(ini.Text(c.section, c.key), IniDocument(c.after).profileString(c.section, c.key));
@@ -376,14 +380,16 @@ std::ostream& operator<<(std::ostream& out, const EditSequence& c)
 
 const EditSequence sequences[] = {
     { "LaterSectionMovesWhenAnEarlierOneGrows", "[A]\na=1\n\n[B]\nb=2\n",
-        { read("B", "b", "2"), set("A", "x", "9"), read("B", "b", "2"), set("B", "b", "3"), set("B", "c", "4"),
-            read("A", "x", "9"), read("a", "A", "1") },
+        { read("B", "b", "2"), set("A", "x", "9"), read("B", "b", "2"), set("B", "b", "3"),
+            set("B", "c", "4"), read("A", "x", "9"), read("a", "A", "1") },
         "[A]\na=1\nx=9\n\n[B]\nb=3\nc=4\n" },
     { "UnendedLastLineIsEndedOnceALineFollows", "[A]\r\na=1",
-        { set("A", "a", "2"), read("A", "a", "2"), set("A", "b", "3"), set("C", "c", "1"), read("A", "a", "2") },
+        { set("A", "a", "2"), read("A", "a", "2"), set("A", "b", "3"), set("C", "c", "1"),
+            read("A", "a", "2") },
         "[A]\r\na=2\r\nb=3\r\n[C]\r\nc=1\r\n" },
     { "TopOfFileGrowsBeforeTheFirstHeader", "x=1\n[A]\na=1",
-        { read("A", "a", "1"), set("", "y", "2"), read("A", "a", "1"), set("A", "a", "5"), read("", "x", "1") },
+        { read("A", "a", "1"), set("", "y", "2"), read("A", "a", "1"), set("A", "a", "5"),
+            read("", "x", "1") },
         "x=1\ny=2\n[A]\na=5" },
     { "MissingSectionIsFoundOnceAdded", "[A]\na=1\n",
         { read("Z", "z", ""), set("Z", "z", "1"), read("z", "Z", "1"), set("z", "Z", "2"), set("Z", "w", "3"),
@@ -419,7 +425,8 @@ TEST_P(IniEditSequences, ReadsFollowTheWrites)
     EXPECT_EQ(document.text(), c.after);
     const IniDocument reread(c.after);
     for (const Step& step : c.steps)
-        EXPECT_EQ(reread.profileString(step.section, step.key), document.profileString(step.section, step.key));
+        EXPECT_EQ(
+            reread.profileString(step.section, step.key), document.profileString(step.section, step.key));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ini, IniEditSequences, testing::ValuesIn(sequences),
