@@ -47,7 +47,9 @@ std::string ListTitleFromPath(const std::string& path)
     std::string title = ProgramTitleFromPath(path);
     if (!title.empty())
         return title;
-    const QString text = QString::fromStdString(path);
-    const QString name = text.mid(LastSeparator(text) + 1);
-    return name.isEmpty() ? path : name.toStdString();
+    // Cut from the bytes as they are: a name that is not UTF-8 stays the same
+    // bytes in the title, so the settings file can tell title and path apart.
+    const std::size_t separator = path.find_last_of("/\\");
+    const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+    return name.empty() ? path : name;
 }

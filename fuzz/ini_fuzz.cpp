@@ -2,7 +2,9 @@
 // engine and checks what must hold for every input: the file comes back
 // byte for byte, reads stay within the profile-function limits, a value
 // read and written back reads the same and a second such save changes no
-// byte, and every write that is taken reads back exactly.
+// byte, every write that is taken reads back exactly, and the application
+// rows loaded from the file, saved and loaded again, are the same rows.
+#include "fuzz/AppRowsRoundTrip.h"
 #include "fuzz/IniFuzzInput.h"
 #include "settings/IniDocument.h"
 
@@ -42,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(reloaded.set(input.section, input.key, read));
         check(reloaded.text() == once);
     }
+
+    check(appRowsSurviveSaving(document));
+    // The value as an application's, alone in an App section.
+    const IniDocument oneRow(std::string("[App]\n0=") + input.value + '\n');
+    check(appRowsSurviveSaving(oneRow));
 
     IniDocument written = document;
     if (!written.set(input.section, input.key, input.value))

@@ -1,11 +1,11 @@
 #include "settings/SettingsLoader.h"
 
-#include "apps/ProgramTitle.h"
 #include "hotkeys/HotkeySlots.h"
 #include "hotkeys/HotkeyTable.h"
 #include "hotkeys/HotkeyText.h"
 #include "platform/Autostart.h"
 #include "platform/CDDriveFinder.h"
+#include "settings/AppValue.h"
 #include "settings/SettingValue.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
@@ -16,56 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcSettingsLoader, "tallowick.settings", QtWarningMsg)
-
-void SplitCommaList(std::string_view text, std::span<std::string> fields)
-{
-    std::string field;
-    size_t commas = 0;
-    for (char c : text) {
-        if (c != ',') {
-            field += c;
-            continue;
-        }
-        if (commas < fields.size())
-            fields[commas] = field;
-        ++commas;
-        field.clear();
-    }
-}
-
-std::array<std::string, 3> SplitAppValue(std::string_view value)
-{
-    std::array<std::string, 3> fields;
-    if (std::count(value.begin(), value.end(), ',') > 3 && value.ends_with(',')) {
-        const std::string_view joined = value.substr(0, value.size() - 1);
-        // The comma before the hotkey text: the last one, or the one before
-        // it when the hotkey's character is a comma.
-        size_t keyComma = joined.size();
-        for (int tries = 0; tries < 2; ++tries) {
-            keyComma = joined.rfind(',', keyComma - 1);
-            if (keyComma == std::string_view::npos || keyComma == 0)
-                break;
-            // The title depends only on the file name, so it can be taken
-            // from the title and path still joined.
-            const std::string_view key = joined.substr(keyComma + 1);
-            const std::string title = ProgramTitleFromPath(std::string(joined.substr(0, keyComma)));
-            if (!title.empty() && title.size() < keyComma && joined.starts_with(title)
-                && joined[title.size()] == ',') {
-                const std::string_view path = joined.substr(title.size() + 1, keyComma - title.size() - 1);
-                if (ProgramTitleFromPath(std::string(path)) == title)
-                    return { title, std::string(path), std::string(key) };
-            }
-            // An empty title leaves nothing to check the path against; the
-            // hotkey text is the last field that is not empty.
-            if (joined.starts_with(',') && !key.empty())
-                return { std::string(), std::string(joined.substr(1, keyComma - 1)), std::string(key) };
-        }
-    }
-    SplitCommaList(value, fields);
-    return fields;
-}
 
 namespace {
 
@@ -115,18 +68,12 @@ void LoadApplications(const LayoutReader& reader, AppListModel& apps, HotkeyTabl
     // fields of the application before it. The values are read whole: a
     // path cut at 254 bytes would be lost for good at the next save.
     for (int n = 0; n <= std::numeric_limits<int16_t>::max(); ++n) {
-        std::array<std::string, 3> fields
-            = SplitAppValue(reader.wholeText(Section::App, static_cast<int16_t>(n)));
-        if (fields[0].empty()) {
-            // Earlier versions stored an empty title for some program names
-            // ("gimp"); such an entry is kept under a title made from its
-            // path. Without a path the value ends the list.
-            if (fields[1].empty())
-                return;
-            fields[0] = ListTitleFromPath(fields[1]);
-        }
-        apps.addApp(fields[0], fields[1], fields[2]);
-        RegisterHotkeyText(hotkeys, fields[2]);
+        const std::optional<AppRow> row
+            = LoadedAppRow(reader.wholeText(Section::App, static_cast<int16_t>(n)));
+        if (!row)
+            return;
+        apps.addApp(row->title, row->path, row->key);
+        RegisterHotkeyText(hotkeys, row->key);
     }
 }
 

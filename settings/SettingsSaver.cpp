@@ -1,6 +1,7 @@
 #include "settings/SettingsSaver.h"
 
 #include "platform/Autostart.h"
+#include "settings/AppValue.h"
 #include "settings/DefaultSettings.h"
 #include "settings/SettingValue.h"
 #include "settings/SettingsFile.h"
@@ -80,7 +81,7 @@ bool SettingsSaver::SaveAppSettings()
     std::vector<std::string> values;
     for (int n = 0; n < count; ++n)
         values.push_back(
-            m_pages.apps.appTitle(n) + ',' + m_pages.apps.appPath(n) + ',' + m_pages.apps.appKey(n) + ',');
+            SavedAppValue(m_pages.apps.appTitle(n), m_pages.apps.appPath(n), m_pages.apps.appKey(n)));
     values.emplace_back();
     const bool saved = SaveSection(Section::App, values);
     if (count > 0)

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "apps/ProgramTitle.h"
+#include "settings/AppValue.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsSaver.h"
 
@@ -48,6 +49,33 @@ INSTANTIATE_TEST_SUITE_P(Values, SplitAppValueTest,
         AppValueCase { "Other,/opt/a,b/tool.exe,Win + 3,", { "Other", "/opt/a", "b/tool.exe" } },
         AppValueCase { "Long,/bin/long,Win + G,extra,more,", { "Long", "/bin/long", "Win + G" } }));
 
+class LoadedAppRowTest : public testing::TestWithParam<const char*>
+{
+};
+
+// A row as it loads is saved so that it loads again the same: titles that
+// the program made from a path with commas included.
+TEST_P(LoadedAppRowTest, SavedRowLoadsTheSame)
+{
+    const std::optional<AppRow> row = LoadedAppRow(GetParam());
+    ASSERT_TRUE(row);
+    const std::string saved = SavedAppValue(row->title, row->path, row->key);
+    EXPECT_EQ(LoadedAppRow(saved), row) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LoadedAppRowTest,
+    testing::Values(
+        // No folder: the title is the whole path.
+        ",x,y,Win + 5,", ",x,y,,,", ",x,y,Ctrl + ,,", ",a,,b,Win + 6,",
+        // A file name without a title of its own: the title is the file name.
+        ",/opt/a,b/.c,d,Win + 7,", ",/opt/a,b/.x,Win + 8,",
+        // A path ending in a folder separator: the title is the whole path.
+        ",/opt/a,b/,Win + 9,",
+        // Titles made from the file name.
+        ",/opt/a,b/gimp,Win + G,", ",a,b/c,d,Win + 3,", "Tool,/opt/a,b/tool.exe,,,",
+        // The comma list.
+        "Other,/opt/a,b/tool.exe,Win + 3,", "Long,/bin/long,Win + G,extra,more,", "a,b,c"));
+
 class AppListFileTest : public SettingsTest
 {
 protected:
@@ -79,6 +107,7 @@ TEST_F(AppListFileTest, EntriesSurviveSaveAndReload)
         { "Both,", "/a,b" + deep + "/Both,.exe", "Ctrl + ," },
         { ListTitleFromPath("/usr/bin/gimp"), "/usr/bin/gimp", "Ctrl + Alt + G" },
         { ListTitleFromPath("/opt/x,y/nano"), "/opt/x,y/nano", "Win + N" },
+        { ListTitleFromPath("x,y"), "x,y", "Win + 5" },
         { "Later", "/usr/bin/later", "Win + L" },
     });
     EXPECT_EQ(saveAndLoad(), pages.appRows());

@@ -1,3 +1,4 @@
+#include "fuzz/AppRowsRoundTrip.h"
 #include "fuzz/IniFuzzInput.h"
 #include "settings/IniDocument.h"
 #include "settings/SettingsLayout.h"
@@ -12,8 +13,8 @@ namespace {
 
 // Loads a value and saves it back, twice: the first save gives a file that
 // reads the same value, and the second changes no byte.
-void expectFixedPoint(const std::string& file, const std::string& section, const std::string& key,
-    const std::string& origin)
+void expectFixedPoint(
+    const std::string& file, const std::string& section, const std::string& key, const std::string& origin)
 {
     IniDocument document(file);
     const std::string loaded = document.profileString(section, key);
@@ -27,7 +28,8 @@ void expectFixedPoint(const std::string& file, const std::string& section, const
 }
 
 // Each fuzz input is loaded, saved and loaded again, once with the section
-// and key names found in it and once with each key Tallowick writes.
+// and key names found in it and once with each key Tallowick writes; its
+// application rows, and its value as one, come back the same.
 TEST(IniFixedPoint, LoadSaveLoadOverTheFuzzCorpus)
 {
     const fs::path corpus = fs::path(TALLOWICK_SOURCE_DIR) / "fuzz/corpus/ini_fuzz";
@@ -38,6 +40,8 @@ TEST(IniFixedPoint, LoadSaveLoadOverTheFuzzCorpus)
         expectFixedPoint(input.file, input.section, input.key, origin);
         for (const SettingKey& key : SettingsLayout)
             expectFixedPoint(input.file, std::string(key.section), std::to_string(key.key), origin);
+        EXPECT_TRUE(appRowsSurviveSaving(IniDocument(input.file))) << origin;
+        EXPECT_TRUE(appRowsSurviveSaving(IniDocument("[App]\n0=" + input.value + '\n'))) << origin;
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
