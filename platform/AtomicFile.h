@@ -57,7 +57,8 @@ public:
     virtual Content read(const std::string& path, std::uint64_t sizeLimit = NoSizeLimit) const = 0;
 
     // Replaces the file's content atomically, keeping its permissions and
-    // owner (a new file gets the default ones); the new content is never
+    // owner (a new file gets the default owner and mode 0644 under the
+    // umask); the new content is never
     // readable by more users than the old. Fails, leaving the file as it
     // was, when the file or its directory is read-only, the place is refused
     // or anything on the way fails. Returns the state of the new file.
@@ -67,8 +68,9 @@ public:
     // gone or was never there; false when it stays or the place is refused.
     virtual bool remove(const std::string& path) = 0;
 
-    // Why the file must not be read or written where it is (a link or a
-    // folder on the way that another user controls); empty when it may.
+    // Why the file must not be read or written where it is (it, a link or a
+    // folder on the way is another user's or others can write it); empty
+    // when it may.
     virtual std::string refusal(const std::string& path) const = 0;
 
     // Removes what replacements of this file that were killed before their

@@ -160,6 +160,12 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path, std::uint64_t
         content.error = "it is not a regular file";
         return content;
     }
+    // Checked again on what was opened, in case the file was swapped since.
+    if (std::string refusal = SafePath::fileRefusal(file.path, info); !refusal.empty()) {
+        content.status = ReadStatus::Failed;
+        content.error = std::move(refusal);
+        return content;
+    }
     const std::string tooLarge = "it is larger than " + sizeText(sizeLimit);
     if (static_cast<std::uint64_t>(info.st_size) > sizeLimit) {
         content.status = ReadStatus::Failed;
@@ -231,7 +237,9 @@ std::optional<AtomicFile::State> LinuxAtomicFile::replace(const std::string& pat
     }
 
     std::string tempPath;
-    FileDescriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0666, tempPath));
+    // A new file is the user's to write alone: one that others could write
+    // would be refused when read.
+    FileDescriptor fd(createTemporary(directory, name, exists ? old.st_mode & 0777 : 0644, tempPath));
     if (!fd.valid()) {
         qCDebug(lcAtomicFile) << "cannot create a file in" << directory.c_str() << std::strerror(errno);
         return std::nullopt;

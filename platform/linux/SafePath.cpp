@@ -37,6 +37,16 @@ bool privateGroup(gid_t group)
     return true;
 }
 
+// Why a file or folder that info describes is not safe; empty when it is.
+std::string ownerRefusal(const std::string& what, const struct stat& info)
+{
+    if (!trusted(info.st_uid))
+        return what + " belongs to another user";
+    if ((info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !privateGroup(info.st_gid)))
+        return what + " can be written by other users";
+    return {};
+}
+
 } // namespace
 
 std::string folderOf(const std::string& path)
@@ -54,11 +64,14 @@ std::string folderRefusal(const std::string& folder)
     };
     if (::stat(folder.c_str(), &info) != 0)
         return {};
-    if (!trusted(info.st_uid))
-        return "the folder " + folder + " belongs to another user";
-    if ((info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !privateGroup(info.st_gid)))
-        return "the folder " + folder + " can be written by other users";
-    return {};
+    return ownerRefusal("the folder " + folder, info);
+}
+
+std::string fileRefusal(const std::string& path, const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return {};
+    return ownerRefusal("the file " + path, info);
 }
 
 Resolved resolve(const std::string& path)
@@ -71,8 +84,10 @@ Resolved resolve(const std::string& path)
         struct stat info
         {
         };
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        if (::lstat(current.c_str(), &info) != 0)
             return { current, {} };
+        if (!S_ISLNK(info.st_mode))
+            return { current, fileRefusal(current, info) };
         if (!trusted(info.st_uid))
             return { current, "the link " + current + " belongs to another user" };
         if (links == MaxLinks)

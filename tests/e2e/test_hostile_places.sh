@@ -146,8 +146,19 @@ expect_message shared "a settings folder others can write"
 [ "$(cat "$settings")" = "${settings_text%$'\n'}" ] || fail "the settings file changed: $(cat "$settings")"
 stop_program
 
+# A settings file of the user's own that others can write is reported and
+# left alone: anyone could have planted application hotkeys in it.
+fresh_home writable_file
+settings=$(settings_file)
+mkdir -p "$(dirname "$settings")"
+printf '%s' "$settings_text" >"$settings"
+chmod 0666 "$settings"
+expect_message writable_file "a settings file others can write"
+[ "$(cat "$settings")" = "${settings_text%$'\n'}" ] || fail "the settings file changed: $(cat "$settings")"
+stop_program
+
 if [ "$(id -u)" != 0 ]; then
-  echo "NOTE: not root, so no links or folders of a second user were tried"
+  echo "NOTE: not root, so no links, files or folders of a second user were tried"
 else
   # A link that another user planted is not written through.
   fresh_home planted
@@ -158,6 +169,19 @@ else
   chown -h "$other_user:$other_user" "$settings"
   expect_message planted "another user's link"
   [ "$(cat "$e2e_work/victim")" = precious ] || fail "the link's target was written"
+  stop_program
+
+  # Another user's file that anyone may write, reached through the user's
+  # own link, plants no application hotkeys.
+  fresh_home theirs
+  settings=$(settings_file)
+  mkdir -p "$(dirname "$settings")"
+  printf '%s[App]\n0=Planted,/bin/true,Ctrl + Alt + N,\n' "$settings_text" >"$e2e_work/theirs.ini"
+  chown "$other_user:$other_user" "$e2e_work/theirs.ini"
+  chmod 0666 "$e2e_work/theirs.ini"
+  ln -s "$e2e_work/theirs.ini" "$settings"
+  expect_message theirs "another user's settings file"
+  grep -q Planted "$e2e_work/theirs.ini" || fail "the other user's file was written"
   stop_program
 
   # An autostart folder of another user gets no entry.

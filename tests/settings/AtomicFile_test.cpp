@@ -75,18 +75,21 @@ TEST_F(AtomicFileTest, KeepsTheFilesPermissions)
     EXPECT_EQ(modeOf(fresh), 0640U) << "a new file gets the default mode less the umask";
 }
 
-TEST_F(AtomicFileTest, KeepsTheFilesOwnerWhenRunAsRoot)
+// Root may keep its files in another user's group; a file of another
+// user is refused (see HostilePlaces_test).
+TEST_F(AtomicFileTest, KeepsTheFilesGroupWhenRunAsRoot)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can give a file to another user";
+        GTEST_SKIP() << "only root can give a file to a group it is not in";
     IniTempDir::write(m_path, "old");
-    ASSERT_EQ(::chown(m_path.c_str(), 4321, 4321), 0);
+    ASSERT_EQ(::chown(m_path.c_str(), 0, 4321), 0);
+    ASSERT_EQ(::chmod(m_path.c_str(), 0640), 0);
     ASSERT_TRUE(m_files->replace(m_path, "new"));
     struct stat info
     {
     };
     ::stat(m_path.c_str(), &info);
-    EXPECT_EQ(info.st_uid, 4321U);
+    EXPECT_EQ(info.st_uid, 0U);
     EXPECT_EQ(info.st_gid, 4321U);
 }
 

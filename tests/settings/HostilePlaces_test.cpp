@@ -30,7 +30,8 @@ bool root()
 std::optional<gid_t> sharedGroup()
 {
     std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    groups.resize(
+        static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
     groups.push_back(::getegid());
     const passwd* user = ::getpwuid(::geteuid());
     const std::string userName = user != nullptr ? user->pw_name : "";
@@ -189,6 +190,63 @@ TEST_F(HostilePlacesTest, LinkOfAnotherUserIsRefusedAsRoot)
     EXPECT_TRUE(fs::is_symlink(path));
 }
 
+// The file itself, also when an own link leads to it, must be the user's
+// (or root's) and no one else may write it; a file of the user's own
+// that only they can write is read and replaced as ever, keeping its mode.
+TEST_F(HostilePlacesTest, FileOfAnotherUserOrThatOthersCanWriteIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        std::optional<uid_t> owner;
+        std::optional<gid_t> group;
+        bool refused;
+        const char* reason;
+    };
+    std::vector<Case> cases {
+        { "own 0600", 0600, {}, {}, false, "" },
+        { "own 0644", 0644, {}, {}, false, "" },
+        { "own, anyone may write", 0666, {}, {}, true, "can be written by other users" },
+        { "own, others may write", 0602, {}, {}, true, "can be written by other users" },
+    };
+    // Only root gives files away, and the user may have no shared group.
+    if (const std::optional<gid_t> shared = root() ? std::optional<gid_t>(OtherUser) : sharedGroup())
+        cases.push_back(
+            { "own, a shared group may write", 0620, {}, shared, true, "can be written by other users" });
+    if (root()) {
+        cases.push_back(
+            { "another user's, anyone may write", 0666, OtherUser, {}, true, "belongs to another user" });
+        cases.push_back({ "another user's", 0644, OtherUser, {}, true, "belongs to another user" });
+    }
+    const std::string target = m_dir.file("target.ini");
+    const std::string link = m_dir.file("Tallowick.ini");
+    fs::create_symlink(target, link);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(target);
+        IniTempDir::write(target, "old");
+        ASSERT_EQ(::chown(target.c_str(), c.owner.value_or(static_cast<uid_t>(-1)),
+                      c.group.value_or(static_cast<gid_t>(-1))),
+            0);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        for (const std::string& path : { target, link }) {
+            if (c.refused) {
+                expectRefused(path, "the file " + target + " " + c.reason, target);
+                continue;
+            }
+            EXPECT_EQ(m_files->refusal(path), "");
+            EXPECT_EQ(m_files->read(path).bytes, "old");
+            ASSERT_TRUE(m_files->replace(path, "old"));
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.mode);
+        }
+    }
+}
+
 TEST_F(HostilePlacesTest, UnreadableFilesSayWhy)
 {
     const std::string fifo = m_dir.file("fifo.ini");
@@ -213,7 +271,8 @@ TEST_F(HostilePlacesTest, UnreadableFilesSayWhy)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
         const AtomicFile::Content content = createAtomicFile()->read(locked);
-        ::_exit(content.status == AtomicFile::ReadStatus::Failed && content.error == "Permission denied" ? 0 : 1);
+        ::_exit(
+            content.status == AtomicFile::ReadStatus::Failed && content.error == "Permission denied" ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -224,8 +283,8 @@ TEST_F(HostilePlacesTest, LeftoversOfOwnNameAndOwnerGo)
 {
     const std::string path = m_dir.file("Tallowick.ini");
     IniTempDir::write(path, "old");
-    const std::vector<std::string> stay { "Tallowick.ini.5.tmp", ".Tallowick.ini.x1.tmp", ".Tallowick.ini..tmp",
-        ".Tallowick.ini.5.tmp.bak", ".Other.ini.5.tmp" };
+    const std::vector<std::string> stay { "Tallowick.ini.5.tmp", ".Tallowick.ini.x1.tmp",
+        ".Tallowick.ini..tmp", ".Tallowick.ini.5.tmp.bak", ".Other.ini.5.tmp" };
     for (const std::string& name : stay)
         IniTempDir::write(m_dir.file(name), "keep");
     IniTempDir::write(m_dir.file(".Tallowick.ini.123456789012.tmp"), "half");

@@ -2,6 +2,7 @@
 
 #include "hotkeys/HotkeySlots.h"
 #include "platform/fake/FakeAutostart.h"
+#include "settings/AppValue.h"
 #include "settings/DefaultSettings.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsLoader.h"
@@ -286,6 +287,12 @@ TEST_F(LoadSettingsTest, UnreadableFileIsReportedAndLeftAlone)
                 ::chmod(dir.path().c_str(), 0777);
             },
             "the folder " + dir.path().string() + " can be written by other users" },
+        { "file others can write",
+            [](const std::string& path) {
+                IniTempDir::write(path, "[Shutdown]\n0=Win + X\n");
+                ::chmod(path.c_str(), 0666);
+            },
+            "the file " + filePath() + " can be written by other users" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
