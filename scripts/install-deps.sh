@@ -16,7 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb x11-utils x11-xserver-utils xdotool imagemagick openbox
   pulseaudio pulseaudio-utils dbus dbus-x11 python3-dbusmock sxhkd at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file man-db
+  desktop-file-utils libglib2.0-bin appstream dpkg-dev file man-db
   umockdev gir1.2-umockdev-1.0 xdg-desktop-portal python3-dbus python3-gi
 )
 packages=("${run_packages[@]}")

@@ -61,6 +61,15 @@ std::string StringValue(const std::string& value)
     return text;
 }
 
+// The Exec line's command. GLib looks for the program named first before it
+// expands the field codes, so a path with a '%' (doubled there) names no
+// program for it: env, which it finds, starts the program instead.
+std::string ExecCommand(const std::string& programPath)
+{
+    const std::string program = ExecArgument(programPath);
+    return programPath.find('%') == std::string::npos ? program : "env " + program;
+}
+
 } // namespace
 
 std::string XdgAutostart::entryPath()
@@ -73,7 +82,7 @@ std::string XdgAutostart::entryText(const std::string& programPath)
 {
     return "[Desktop Entry]\nType=Application\nName=Tallowick\n"
            "Comment=System actions on global keyboard hotkeys\nIcon=tallowick\nExec="
-        + StringValue(ExecArgument(programPath)) + "\n";
+        + StringValue(ExecCommand(programPath)) + "\n";
 }
 
 void XdgAutostart::SetRunAtStartup(bool enable)

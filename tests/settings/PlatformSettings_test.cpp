@@ -1,5 +1,5 @@
-#include "SettingsFixture.h"
 #include "ScopedEnvironmentFixture.h"
+#include "SettingsFixture.h"
 
 #include "platform/linux/LinuxCDDriveFinder.h"
 #include "platform/linux/XdgAutostart.h"
@@ -172,13 +172,42 @@ TEST(XdgAutostartTest, ExecIsQuotedWhenThePathNeedsIt)
     const std::vector<std::pair<std::string, std::string>> cases {
         { "/usr/bin/tallowick", "/usr/bin/tallowick" },
         { "/home/a b/tallowick", "\"/home/a b/tallowick\"" },
-        { "/opt/100%/tallowick", "/opt/100%%/tallowick" },
+        { "/opt/100%/tallowick", "env /opt/100%%/tallowick" },
+        { "/opt/50% off/tallowick", "env \"/opt/50%% off/tallowick\"" },
         { "/opt/$x \"q\"/t", "\"/opt/\\\\$x \\\\\"q\\\\\"/t\"" },
         { "/opt/back\\slash", "\"/opt/back\\\\\\\\slash\"" },
     };
     for (const auto& [program, exec] : cases) {
         const std::string text = XdgAutostart::entryText(program);
         EXPECT_NE(text.find("\nExec=" + exec + "\n"), std::string::npos) << text;
+    }
+}
+
+// The entry as the desktop's own tools take it: desktop-file-validate
+// accepts it and GLib's launcher (gio launch) starts the program, a
+// stand-in that leaves a mark, from folders of awkward names.
+TEST(XdgAutostartTest, EntryIsValidAndStartsTheProgram)
+{
+    IniTempDir dir;
+    ScopedEnvironment environment;
+    environment.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const std::string mark = dir.file("started");
+    for (const std::string folder : { "plain", "100%", "50% off", "a %f b", "$x \"q\" 'y'", "back\\slash" }) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(dir.file(folder));
+        const std::string program = dir.file(folder + "/tallowick");
+        IniTempDir::write(program, "#!/bin/sh\necho \"$#\" > '" + mark + "'\n");
+        ::chmod(program.c_str(), 0755);
+        const std::string entry = dir.file("tallowick.desktop");
+        IniTempDir::write(entry, XdgAutostart::entryText(program));
+        std::filesystem::remove(mark);
+
+        EXPECT_EQ(std::system(("desktop-file-validate '" + entry + "' >&2").c_str()), 0);
+        EXPECT_EQ(std::system(("gio launch '" + entry + "' >&2").c_str()), 0);
+        for (int tries = 0; tries < 100 && !std::filesystem::exists(mark); ++tries)
+            ::usleep(50'000);
+        ASSERT_TRUE(std::filesystem::exists(mark)) << "the program did not start";
+        EXPECT_EQ(IniTempDir::read(mark), "0\n") << "the program gets no arguments";
     }
 }
 
