@@ -1,13 +1,31 @@
 #include "controls/SkinComboBox.h"
 
-#include <QAbstractItemView>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 
 namespace {
 
 const QColor outline(128, 128, 128);
 const QColor highlight(0, 0, 130);
+
+// The list drops down under the box instead of popping up over it: a
+// pop-up is sized to the widest and tallest of all the entries, which
+// measures each of them at every opening.
+class DropDownStyle final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -16,6 +34,12 @@ SkinComboBox::SkinComboBox(QWidget* parent, const QColor& back)
     , m_back(back)
 {
     setEditable(false);
+    auto* style = new DropDownStyle;
+    style->setParent(this);
+    setStyle(style);
+    // Entries of one height: the list lays out only the rows it shows.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     QPalette list = view()->palette();
     list.setColor(QPalette::Base, Qt::black);
     list.setColor(QPalette::Window, Qt::black);

@@ -5,7 +5,8 @@
 // A drop-down list in the skin's look: flat, one back colour, white text,
 // a grey outline and a white arrow; its list drops down black with white
 // text and the dark blue of the buttons' hover for the entry under the
-// pointer.
+// pointer. Opening it costs the same for ten entries as for tens of
+// thousands: only the entries shown are measured.
 class SkinComboBox final : public QComboBox
 {
     Q_OBJECT
