@@ -169,6 +169,8 @@ Application::Application()
             QTimer::singleShot(
                 0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
     });
+    p.keys.source->setKeyboardLostListener(
+        [&p](const std::string& name) { p.keySourceNotice.tellKeyboardLost(name); });
     p.hotkeyAsker.setConflictCheck([&p](const std::string& text, const std::string& ownText) {
         return p.conflicts.notice(text, ownText);
     });

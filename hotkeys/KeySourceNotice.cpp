@@ -64,6 +64,18 @@ void KeySourceNotice::tellBinding(const BindingReport& report, bool firstRun)
     showOnce(notice.message, firstRun);
 }
 
+void KeySourceNotice::tellKeyboardLost(const std::string& name)
+{
+    const std::string notice = keyboardLostNotice(name);
+    m_statusLine(notice);
+    m_tray.setNote(notice);
+}
+
+std::string keyboardLostNotice(const std::string& name)
+{
+    return "Hotkeys: the keyboard \"" + name + "\" cannot be read any more; plug it in again.";
+}
+
 void KeySourceNotice::showOnce(const std::string& message, bool firstRun)
 {
     if (!firstRun || m_messageShown || message.empty())

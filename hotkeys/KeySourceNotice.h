@@ -37,6 +37,9 @@ struct BindingNoticeText
 };
 BindingNoticeText bindingNotice(const BindingReport& report);
 
+// The status line and tooltip for a keyboard that can no longer be read.
+std::string keyboardLostNotice(const std::string& name);
+
 // Tells the user once, at start: the status line and the tooltip at once,
 // the message on the first start (when the window opens for the first time).
 class KeySourceNotice
@@ -50,6 +53,8 @@ public:
     // Each time the desktop answers a binding, when the answer differs from
     // the last one told; the message comes at most once, on a first start.
     void tellBinding(const BindingReport& report, bool firstRun);
+    // When a keyboard that is still plugged in can no longer be read.
+    void tellKeyboardLost(const std::string& name);
 
 private:
     void showOnce(const std::string& message, bool firstRun);

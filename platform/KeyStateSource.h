@@ -68,6 +68,11 @@ public:
 
     virtual std::int16_t GetAsyncKeyState(int virtualKey) = 0;
 
+    // Runs on the user-interface thread with a keyboard's name when the
+    // source has given up reading it while it is still plugged in. Only a
+    // source that reads keyboards itself calls it.
+    virtual void setKeyboardLostListener(std::function<void(const std::string& name)>) { }
+
     // The listener runs on the user-interface thread when key events have
     // arrived; an empty function removes it. A source that cannot see the
     // keyboard never calls it.

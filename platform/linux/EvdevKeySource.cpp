@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <libevdev/libevdev.h>
 #include <libudev.h>
@@ -24,7 +25,8 @@ bool isKeyboardNode(udev_device* device)
 {
     const char* node = udev_device_get_devnode(device);
     const char* keyboard = udev_device_get_property_value(device, "ID_INPUT_KEYBOARD");
-    return node && std::strncmp(node, "/dev/input/event", 16) == 0 && keyboard && std::strcmp(keyboard, "1") == 0;
+    return node && std::strncmp(node, "/dev/input/event", 16) == 0 && keyboard
+        && std::strcmp(keyboard, "1") == 0;
 }
 
 std::vector<int> keysDown(libevdev* evdev)
@@ -96,7 +98,8 @@ void EvdevKeySource::startMonitor()
         m_monitor = nullptr;
         return;
     }
-    m_monitorNotifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read);
+    m_monitorNotifier
+        = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read);
     connect(m_monitorNotifier.get(), &QSocketNotifier::activated, this, &EvdevKeySource::readMonitor);
 }
 
@@ -119,27 +122,50 @@ void EvdevKeySource::openKeyboard(udev_device* device)
     const std::string node = udev_device_get_devnode(device);
     if (m_devices.count(node))
         return;
+    Device opened;
+    if (openDevice(node, opened) == OpenResult::Unreadable)
+        ++m_unreadable;
+    if (!opened.evdev)
+        return;
+    Device& entry = m_devices[node] = std::move(opened);
+    entry.id = m_nextId++;
+    m_decoder.addDevice(entry.id, keysDown(entry.evdev));
+    qCDebug(lcInput) << "reading" << node.c_str() << entry.name.c_str();
+}
+
+// Opens the node into device, with a notifier of its own.
+EvdevKeySource::OpenResult EvdevKeySource::openDevice(const std::string& node, Device& device)
+{
     const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         qCDebug(lcInput) << "cannot read" << node.c_str() << std::strerror(errno);
-        ++m_unreadable;
-        return;
+        return OpenResult::Unreadable;
     }
     libevdev* evdev = nullptr;
     const int rc = libevdev_new_from_fd(fd, &evdev);
     if (rc < 0) {
         qCDebug(lcInput) << "not an input device:" << node.c_str() << std::strerror(-rc);
         ::close(fd);
-        return;
+        return OpenResult::NoInputDevice;
     }
-    Device& entry = m_devices[node];
-    entry.id = m_nextId++;
-    entry.fd = fd;
-    entry.evdev = evdev;
-    entry.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(entry.notifier.get(), &QSocketNotifier::activated, this, [this, node] { readDevice(node); });
-    m_decoder.addDevice(entry.id, keysDown(evdev));
-    qCDebug(lcInput) << "reading" << node.c_str() << libevdev_get_name(evdev);
+    device.fd = fd;
+    device.evdev = evdev;
+    const char* name = libevdev_get_name(evdev);
+    device.name = name && *name ? name : node;
+    device.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(device.notifier.get(), &QSocketNotifier::activated, this, [this, node] { readDevice(node); });
+    return OpenResult::Opened;
+}
+
+void EvdevKeySource::releaseDevice(Device& device)
+{
+    if (!device.evdev)
+        return;
+    device.notifier.reset();
+    libevdev_free(device.evdev);
+    device.evdev = nullptr;
+    ::close(device.fd);
+    device.fd = -1;
 }
 
 void EvdevKeySource::closeKeyboard(const std::string& node)
@@ -147,11 +173,8 @@ void EvdevKeySource::closeKeyboard(const std::string& node)
     const auto found = m_devices.find(node);
     if (found == m_devices.end())
         return;
-    Device& device = found->second;
-    device.notifier.reset();
-    libevdev_free(device.evdev);
-    ::close(device.fd);
-    m_decoder.removeDevice(device.id);
+    releaseDevice(found->second);
+    m_decoder.removeDevice(found->second.id);
     m_devices.erase(found);
     qCDebug(lcInput) << "keyboard gone:" << node.c_str();
 }
@@ -159,7 +182,7 @@ void EvdevKeySource::closeKeyboard(const std::string& node)
 void EvdevKeySource::readDevice(const std::string& node)
 {
     const auto found = m_devices.find(node);
-    if (found == m_devices.end())
+    if (found == m_devices.end() || !found->second.evdev)
         return;
     Device& device = found->second;
     input_event event {};
@@ -177,11 +200,55 @@ void EvdevKeySource::readDevice(const std::string& node)
             m_decoder.keyEvent(device.id, event.code, event.value);
         }
     } while (rc == LIBEVDEV_READ_STATUS_SUCCESS);
-    if (rc != -EAGAIN) {
-        qCDebug(lcInput) << "stopped reading" << node.c_str() << std::strerror(-rc);
-        closeKeyboard(node);
-    }
+    if (rc == -EAGAIN)
+        device.failedReads = 0;
+    else
+        readFailed(node, std::strerror(-rc));
     reportEvents();
+}
+
+// The keyboard stays in the list, its keys as they were, until the retry;
+// its notifier rests meanwhile, as a file in error would report itself
+// readable again and again.
+void EvdevKeySource::readFailed(const std::string& node, const char* error)
+{
+    Device& device = m_devices.at(node);
+    ++device.failedReads;
+    if (device.failedReads > Retries) {
+        qCWarning(lcInput) << "stopped reading" << node.c_str() << error;
+        const std::string name = device.name;
+        closeKeyboard(node);
+        if (m_lostListener)
+            m_lostListener(name);
+        return;
+    }
+    qCDebug(lcInput) << "cannot read" << node.c_str() << error << "- trying again, time"
+                     << device.failedReads;
+    if (device.notifier)
+        device.notifier->setEnabled(false);
+    QTimer::singleShot(FirstRetryMs << (device.failedReads - 1), this, [this, node] { retryDevice(node); });
+}
+
+// The first retry reads the same file again, later ones open the device
+// anew (its keys read afresh). A keyboard unplugged meanwhile is no longer
+// in the list.
+void EvdevKeySource::retryDevice(const std::string& node)
+{
+    const auto found = m_devices.find(node);
+    if (found == m_devices.end())
+        return;
+    Device& device = found->second;
+    if (device.failedReads == 1 && device.notifier) {
+        device.notifier->setEnabled(true);
+    } else {
+        releaseDevice(device);
+        if (openDevice(node, device) != OpenResult::Opened) {
+            readFailed(node, "it cannot be opened");
+            return;
+        }
+        m_decoder.resync(device.id, keysDown(device.evdev));
+    }
+    readDevice(node);
 }
 
 void EvdevKeySource::reportEvents()
@@ -202,4 +269,9 @@ bool EvdevKeySource::applyKeyEvents()
 void EvdevKeySource::setKeyEventListener(std::function<void()> listener)
 {
     m_listener = std::move(listener);
+}
+
+void EvdevKeySource::setKeyboardLostListener(std::function<void(const std::string& name)> listener)
+{
+    m_lostListener = std::move(listener);
 }

@@ -6,7 +6,9 @@ events.
 
 writes DIR/keyboard.umockdev, DIR/keyboard.ioctl and DIR/keys.script. Each
 line of TIMELINE is "SECONDS KEY VALUE" (KEY an evdev name without KEY_,
-VALUE 1 press, 2 auto-repeat, 0 release), in order of time. The script
+VALUE 1 press, 2 auto-repeat, 0 release), in order of time; "SECONDS
+BROKEN COUNT" is a read of COUNT bytes that make no whole event, as a
+flaky device or driver may give. The script
 (umockdev's read/write format, not an evemu file, whose replay sends every
 event at once) hands each event with its SYN_REPORT to a read at its time,
 so auto-repeats come apart as a keyboard's do. The device is
@@ -89,7 +91,10 @@ def script(timeline):
             continue
         seconds, key, value = line.split()
         seconds = float(seconds)
-        data = event(seconds, 1, CODES[key], int(value)) + event(seconds, 0, 0, 0)
+        if key == "BROKEN":
+            data = bytes(range(1, int(value) + 1))
+        else:
+            data = event(seconds, 1, CODES[key], int(value)) + event(seconds, 0, 0, 0)
         out.append(f"r {round((seconds - previous) * 1000)} {escaped(data)}")
         previous = seconds
     return "\n".join(out) + "\n"
