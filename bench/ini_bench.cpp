@@ -3,6 +3,7 @@
 // section. Writes go to a real file in the temporary directory and include
 // the flush to disk.
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "settings/ClassIni.h"
 #include "settings/IniDocument.h"
 #include "settings/IniStore.h"
@@ -60,7 +61,7 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
-    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_files = createPlatformFactory()->createAtomicFile();
     std::filesystem::path m_dir;
     std::string m_path;
 };

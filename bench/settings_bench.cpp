@@ -4,6 +4,7 @@
 // change of the application list.
 
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakeCDDriveFinder.h"
 #include "platform/fake/FakeConfigDirectory.h"
@@ -49,7 +50,7 @@ public:
 private:
     IniTempDir m_dir;
     FakeConfigDirectory m_directory { m_dir.path().string() };
-    std::unique_ptr<AtomicFile> m_atomicFile = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_atomicFile = createPlatformFactory()->createAtomicFile();
     IniStore m_store { *m_atomicFile };
     FakeMessageBox m_messageBox;
     SettingsFile m_file { m_directory, m_store, m_messageBox };
@@ -73,7 +74,7 @@ struct LoadedSettings
 void LoadColdStore(benchmark::State& state)
 {
     const SettingsFileWithApplications settings;
-    const std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
+    const std::unique_ptr<AtomicFile> atomicFile = createPlatformFactory()->createAtomicFile();
     FakeMessageBox messageBox;
     size_t hotkeys = 0;
     for (auto _ : state) {
@@ -88,7 +89,7 @@ void LoadColdStore(benchmark::State& state)
 void LoadWarmStore(benchmark::State& state)
 {
     const SettingsFileWithApplications settings;
-    const std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
+    const std::unique_ptr<AtomicFile> atomicFile = createPlatformFactory()->createAtomicFile();
     IniStore store(*atomicFile);
     FakeMessageBox messageBox;
     const SettingsFile file(settings.directory(), store, messageBox);
@@ -99,7 +100,7 @@ void LoadWarmStore(benchmark::State& state)
 void SaveApplications(benchmark::State& state)
 {
     const SettingsFileWithApplications settings;
-    const std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
+    const std::unique_ptr<AtomicFile> atomicFile = createPlatformFactory()->createAtomicFile();
     IniStore store(*atomicFile);
     FakeMessageBox messageBox;
     SettingsFile file(settings.directory(), store, messageBox);

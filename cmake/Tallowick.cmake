@@ -12,12 +12,14 @@ endfunction()
 
 # tallowick_library(<folder> DEPS <targets...>)
 # Builds tallowick_<folder> from every source in <folder>/ (and, for
-# platform, its linux/ backends). Headers are included as "folder/File.h".
+# platform, the backends of the target system, TALLOWICK_PLATFORM_BACKENDS,
+# whose PlatformFactory is the one compiled). Headers are included as
+# "folder/File.h".
 function(tallowick_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(globs ${folder}/*.cpp ${folder}/*.h)
   if(folder STREQUAL "platform")
-    list(APPEND globs platform/linux/*.cpp platform/linux/*.h)
+    list(APPEND globs platform/${TALLOWICK_PLATFORM_BACKENDS}/*.cpp platform/${TALLOWICK_PLATFORM_BACKENDS}/*.h)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")

@@ -27,12 +27,13 @@
 #include "hotkeys/formSelectHotkey.h"
 #include "platform/AtomicFile.h"
 #include "platform/Autostart.h"
-#include "platform/CDDriveLayer.h"
+#include "platform/Clock.h"
 #include "platform/ConfigDirectory.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FileWalker.h"
+#include "platform/InstanceChannel.h"
 #include "platform/KeyGrabProbe.h"
-#include "platform/KeyStateSource.h"
+#include "platform/PlatformFactory.h"
 #include "platform/PowerService.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtFileChooser.h"
@@ -41,11 +42,9 @@
 #include "platform/QtPointerScreen.h"
 #include "platform/QtScreenSize.h"
 #include "platform/QtTrayIcon.h"
-#include "platform/linux/FlockSingleInstance.h"
-#include "platform/linux/PulseMixer.h"
-#include "platform/linux/SocketInstanceChannel.h"
-#include "platform/linux/SystemClock.h"
-#include "platform/linux/X11WindowHints.h"
+#include "platform/SingleInstance.h"
+#include "platform/SoundServer.h"
+#include "platform/WindowHints.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
 #include "settings/HotkeyUses.h"
@@ -63,87 +62,115 @@
 
 struct Application::Parts
 {
-    // Platform services
-    QtMessageBox messageBox;
-    QtScreenSize screen;
-    X11WindowHints windowHints;
-    QtPacer pacer;
-    std::unique_ptr<ConfigDirectory> configDirectory = CreateConfigDirectory();
-    FlockSingleInstance instance { FlockSingleInstance::defaultLockPath(*configDirectory) };
-    SocketInstanceChannel laterStarts { SocketInstanceChannel::pathBeside(
-        FlockSingleInstance::defaultLockPath(*configDirectory)) };
-    QtTrayIcon tray { Pictures::applicationIcon() };
-    QtPointerScreen pointerScreen;
-    PulseMixer mixer;
-    ProgramIcons programIcons;
-    SystemClock clock;
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
-    std::unique_ptr<Autostart> autostart = CreateAutostart(*files, messageBox);
-    CDDriveLayer cd = CreateCDDriveLayer();
-    ChosenKeySource keys = createKeyStateSource();
-    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher();
-    std::unique_ptr<PowerService> powerService = createPowerService();
-    std::unique_ptr<FileWalker> walker = CreateFileWalker();
-    std::unique_ptr<DesktopNotifier> notifier = createDesktopNotifier();
-    std::unique_ptr<KeyGrabProbe> grabProbe = createKeyGrabProbe();
+    // The system services: the target platform's backends and Qt's own.
+    struct Platform
+    {
+        std::unique_ptr<PlatformFactory> factory = createPlatformFactory();
+        QtMessageBox messageBox;
+        QtScreenSize screen;
+        std::unique_ptr<WindowHints> windowHints = factory->createWindowHints();
+        QtPacer pacer;
+        std::unique_ptr<ConfigDirectory> configDirectory = factory->createConfigDirectory();
+        InstanceLayer singleInstance = factory->createInstanceLayer(*configDirectory);
+        QtTrayIcon tray { Pictures::applicationIcon() };
+        QtPointerScreen pointerScreen;
+        std::unique_ptr<SoundServer> sound = factory->createSoundServer();
+        ProgramIcons programIcons;
+        std::unique_ptr<Clock> clock = factory->createClock();
+        std::unique_ptr<AtomicFile> files = factory->createAtomicFile();
+        std::unique_ptr<Autostart> autostart = factory->createAutostart(*files, messageBox);
+        CDDriveLayer cd = factory->createCDDriveLayer();
+        ChosenKeySource keys = factory->createKeyStateSource();
+        std::unique_ptr<ProcessLauncher> launcher = factory->createProcessLauncher();
+        std::unique_ptr<PowerService> powerService = factory->createPowerService();
+        std::unique_ptr<FileWalker> walker = factory->createFileWalker();
+        std::unique_ptr<DesktopNotifier> notifier = factory->createDesktopNotifier();
+        std::unique_ptr<KeyGrabProbe> grabProbe = factory->createKeyGrabProbe();
+    };
 
-    // The watcher and the settings
-    KeyEventTicker ticker { *keys.source };
-    HotKey hotKey { *keys.source, ticker, clock };
-    IniStore iniStore { *files };
-    SettingsFile settingsFile { *configDirectory, iniStore, messageBox };
-    SettingsPhase settingsPhase { settingsFile, hotKey, *cd.finder, *autostart, instance };
+    // The watcher, the settings file and the page models with the status
+    // line: what the settings load, the pages show and the actions read.
+    struct SettingsAndModels
+    {
+        Platform& platform;
+        KeyEventTicker ticker { *platform.keys.source };
+        HotKey hotKey { *platform.keys.source, ticker, *platform.clock };
+        IniStore iniStore { *platform.files };
+        SettingsFile settingsFile { *platform.configDirectory, iniStore, platform.messageBox };
+        SettingsPhase settingsPhase { settingsFile, hotKey, *platform.cd.finder, *platform.autostart,
+            *platform.singleInstance.claim };
+        PageModels models;
+        StatusText& status = models.status;
+        SettingsSaver saver { settingsFile, models.all(), *platform.autostart, platform.messageBox };
+    };
 
-    // The page models and the status line: what the settings load, the
-    // pages show and the actions read
-    PageModels models;
-    StatusText& status = models.status;
+    // What the hotkeys and the pages' commands set off.
+    struct Actions
+    {
+        Platform& platform;
+        SettingsAndModels& settings;
+        VolumeControl volume { *platform.sound, settings.status };
+        VolumeDisplayController volumeDisplay { volume, settings.models.volume, platform.pointerScreen,
+            *platform.windowHints };
+        SystemPower power { *platform.powerService, settings.status };
+        ShutdownWarningWindow warning { power, platform.screen, platform.pacer, *platform.windowHints,
+            WarningPictures {
+                [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
+                [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };
+        DesktopProgramStarter programs { *platform.launcher };
+        MediaPlayerFinder mediaPlayers { MediaPlayerFinder::SearchPathOf(
+            qEnvironmentVariable("PATH").toStdString()) };
+        CDTray cdTray { settings.models.cd, *platform.cd.device };
+        VideoCdPlayback videoCd { settings.models.cd, *platform.cd.device, mediaPlayers, *platform.launcher };
+        AutoPlay autoPlay { settings.models.cd, settings.status, *platform.cd.device, *platform.cd.watch,
+            videoCd };
+        HotkeyAsker hotkeyAsker { platform.screen, platform.pacer, *platform.windowHints };
+        HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
+        HotkeyConflicts conflicts { *platform.grabProbe,
+            [this] { return HotkeyUses(settings.models.all()); } };
+    };
 
-    // The main window, its savers and the hotkey dispatch
-    // Ending the program drops a running warning without its action.
-    FormMain form { FormMain::Services {
-        tray, screen, windowHints, pacer, mixer, clock, programIcons, models.all(), status, [this] {
-            warning.cancel();
-            QCoreApplication::exit(0);
-        } } };
-    Startup startup { Startup::Services { instance, settingsPhase, messageBox, tray, models.all(), form } };
-    SettingsSaver saver { settingsFile, models.all(), *autostart, messageBox };
-    KeySourceNotice keySourceNotice { [this](const std::string& text) { status.setStatus(text); }, tray,
-        messageBox };
+    // The main window, the start-up, the commands that need the window, and
+    // the hotkey dispatch.
+    struct Window
+    {
+        Platform& platform;
+        SettingsAndModels& settings;
+        Actions& actions;
+        // Ending the program drops a running warning without its action.
+        FormMain form { FormMain::Services { platform.tray, platform.screen, *platform.windowHints,
+            platform.pacer, *platform.sound, *platform.clock, platform.programIcons, settings.models.all(),
+            settings.status, [this] {
+                actions.warning.cancel();
+                QCoreApplication::exit(0);
+            } } };
+        Startup startup { Startup::Services { *platform.singleInstance.claim, settings.settingsPhase,
+            platform.messageBox, platform.tray, settings.models.all(), form } };
+        KeySourceNotice keySourceNotice { settings.status, platform.tray, platform.messageBox };
+        QtFileChooser fileDialog { &form };
+        StorableFileChooser fileChooser { fileDialog, platform.messageBox };
+        // The App Shortcuts page's commands and the program search
+        AppListEditor appList { settings.models.apps, settings.status, [] { QApplication::beep(); },
+            settings.hotKey, actions.hotkeyAsker, fileChooser,
+            [this] { return settings.saver.SaveAppSettings(); } };
+        AppSearch appSearch { *platform.walker, appList, settings.status };
+        Dispatcher dispatcher { DispatchTargets { form, settings.models.shutdown, settings.models.cd,
+                                    settings.models.volume, settings.status, actions.power, actions.warning,
+                                    actions.cdTray, actions.videoCd, actions.volume, actions.volumeDisplay,
+                                    settings.models.apps, actions.programs },
+            [this] { platform.pacer.pumpEvents(); } };
+        // The Timer page's scheduled timer
+        ScheduledTimer scheduledTimer { ScheduledTimer::Services { settings.models.timer, form,
+            settings.status, *platform.clock, actions.warning, actions.programs, fileChooser,
+            [this] { settings.saver.SaveTimerSettings(); } } };
+    };
+
+    Platform platform;
+    SettingsAndModels settings { platform };
+    Actions actions { platform, settings };
+    Window window { platform, settings, actions };
     bool running = false;
     std::optional<BindingReport> startupBinding;
-    HotkeyAsker hotkeyAsker { screen, pacer, windowHints };
-    HotkeyBoxFlow hotkeyBoxes { hotkeyAsker };
-    HotkeyConflicts conflicts { *grabProbe, [this] { return HotkeyUses(models.all()); } };
-    VolumeControl volume { mixer, [this](const std::string& text) { status.setStatus(text); } };
-    VolumeDisplayController volumeDisplay { volume, models.volume, pointerScreen, windowHints };
-    SystemPower power { *powerService, [this](const std::string& text) { status.setStatus(text); } };
-    ShutdownWarningWindow warning { power, screen, pacer, windowHints,
-        WarningPictures { [](int index) { return Pictures::powerAction(index, qApp->devicePixelRatio()); },
-            [](int digit) { return Pictures::digit(digit, qApp->devicePixelRatio()); } } };
-    DesktopProgramStarter programs { *launcher };
-    QtFileChooser fileDialog { &form };
-    StorableFileChooser fileChooser { fileDialog, messageBox };
-
-    // The CD drive and the video CD player choice
-    MediaPlayerFinder mediaPlayers { MediaPlayerFinder::SearchPathOf(
-        qEnvironmentVariable("PATH").toStdString()) };
-    CDTray cdTray { models.cd, *cd.device };
-    VideoCdPlayback videoCd { models.cd, *cd.device, mediaPlayers, *launcher };
-    AutoPlay autoPlay { models.cd, status, *cd.device, *cd.watch, videoCd };
-
-    // The App Shortcuts page's commands and the program search
-    AppListEditor appList { models.apps, status, [] { QApplication::beep(); }, hotKey, hotkeyAsker,
-        fileChooser, [this] { return saver.SaveAppSettings(); } };
-    AppSearch appSearch { *walker, appList, status };
-
-    Dispatcher dispatcher { DispatchTargets { form, models.shutdown, models.cd, models.volume, status, power,
-                                warning, cdTray, videoCd, volume, volumeDisplay, models.apps, programs },
-        [this] { pacer.pumpEvents(); } };
-
-    // The Timer page's scheduled timer
-    ScheduledTimer scheduledTimer { ScheduledTimer::Services { models.timer, form, status, clock, warning,
-        programs, fileChooser, [this] { saver.SaveTimerSettings(); } } };
 
     // Once the window's controls are built, the pages connect them.
     void connectPages();
@@ -153,33 +180,34 @@ Application::Application()
     : m_parts(std::make_unique<Parts>())
 {
     Parts& p = *m_parts;
-    p.hotKey.setHotKeyPressedHandler([&p](int index) { p.dispatcher.HotKeyPressed(index); });
-    p.hotKey.setHotKeyPressedRepeatedlyHandler(
-        [&p](int index) { p.dispatcher.HotKeyPressedRepeatedly(index); });
+    p.settings.hotKey.setHotKeyPressedHandler([&p](int index) { p.window.dispatcher.HotKeyPressed(index); });
+    p.settings.hotKey.setHotKeyPressedRepeatedlyHandler(
+        [&p](int index) { p.window.dispatcher.HotKeyPressedRepeatedly(index); });
     // The settings load ticks the box too, so auto-play runs from the start.
-    QObject::connect(
-        &p.models.cd, &CdModel::autoPlayChanged, [&p](bool ticked) { p.autoPlay.chkAutoPlay_Click(ticked); });
-    p.form.setPagesBuiltHandler([&p] { p.connectPages(); });
+    QObject::connect(&p.settings.models.cd, &CdModel::autoPlayChanged,
+        [&p](bool ticked) { p.actions.autoPlay.chkAutoPlay_Click(ticked); });
+    p.window.form.setPagesBuiltHandler([&p] { p.connectPages(); });
     // A binding answered during start-up (the first start's zoom serves
     // events) is told once the event loop runs.
-    p.keys.source->setBindingListener([&p](const BindingReport& report) {
+    p.platform.keys.source->setBindingListener([&p](const BindingReport& report) {
         if (!p.running)
             p.startupBinding = report;
         else
-            QTimer::singleShot(
-                0, [&p, report] { p.keySourceNotice.tellBinding(report, p.startup.firstRun()); });
+            QTimer::singleShot(0,
+                [&p, report] { p.window.keySourceNotice.tellBinding(report, p.window.startup.firstRun()); });
     });
-    p.keys.source->setKeyboardLostListener(
-        [&p](const std::string& name) { p.keySourceNotice.tellKeyboardLost(name); });
-    p.hotkeyAsker.setConflictCheck([&p](const std::string& text, const std::string& ownText) {
-        return p.conflicts.notice(text, ownText);
+    p.platform.keys.source->setKeyboardLostListener(
+        [&p](const std::string& name) { p.window.keySourceNotice.tellKeyboardLost(name); });
+    p.actions.hotkeyAsker.setConflictCheck([&p](const std::string& text, const std::string& ownText) {
+        return p.actions.conflicts.notice(text, ownText);
     });
 }
 
 void Application::Parts::connectPages()
 {
-    const PageCommands commands { saver, hotkeyBoxes, scheduledTimer, appList, appSearch, fileChooser,
-        mediaPlayers, programIcons };
+    const PageCommands commands { settings.saver, actions.hotkeyBoxes, window.scheduledTimer, window.appList,
+        window.appSearch, window.fileChooser, actions.mediaPlayers, platform.programIcons };
+    FormMain& form = window.form;
     form.volumePage().connectCommands(commands);
     form.shutdownPage().connectCommands(commands);
     form.appsPage().connectCommands(commands);
@@ -193,10 +221,11 @@ Application::~Application() = default;
 
 int Application::run()
 {
-    switch (m_parts->startup.Form_Load()) {
+    Parts& p = *m_parts;
+    switch (p.window.startup.Form_Load()) {
     case Startup::LoadResult::AnotherCopy:
         // The user looks for the program: the running copy shows itself.
-        if (!m_parts->laterStarts.askToShow())
+        if (!p.platform.singleInstance.laterStarts->askToShow())
             qCWarning(lcCore) << "the running copy did not answer";
         return 0;
     case Startup::LoadResult::NoSettingsFile:
@@ -204,16 +233,16 @@ int Application::run()
     case Startup::LoadResult::Running:
         break;
     }
-    FormMain& form = m_parts->form;
-    TellHotkeyConflicts(m_parts->conflicts, m_parts->status);
-    NoticeHiddenStart(form.isMainWindowVisible(), m_parts->tray, *m_parts->notifier);
-    m_parts->laterStarts.listen([&form] { form.showForLaterStart(); });
+    FormMain& form = p.window.form;
+    TellHotkeyConflicts(p.actions.conflicts, p.settings.status);
+    NoticeHiddenStart(form.isMainWindowVisible(), p.platform.tray, *p.platform.notifier);
+    p.platform.singleInstance.laterStarts->listen([&form] { form.showForLaterStart(); });
     // Said once the event loop runs, as its message waits for the user.
-    QTimer::singleShot(0, [&p = *m_parts] {
+    QTimer::singleShot(0, [&p] {
         p.running = true;
-        p.keySourceNotice.tell(p.keys.kind, p.startup.firstRun());
+        p.window.keySourceNotice.tell(p.platform.keys.kind, p.window.startup.firstRun());
         if (p.startupBinding)
-            p.keySourceNotice.tellBinding(*p.startupBinding, p.startup.firstRun());
+            p.window.keySourceNotice.tellBinding(*p.startupBinding, p.window.startup.firstRun());
     });
     // Marks the moment the event loop serves the hidden window (start-up
     // benchmark).

@@ -1,5 +1,6 @@
 #include "hotkeys/KeySourceNotice.h"
 
+#include "controls/StatusLine.h"
 #include "platform/MessageBox.h"
 #include "platform/ShortcutTrigger.h"
 #include "platform/TrayIcon.h"
@@ -34,8 +35,8 @@ std::optional<KeySourceNoticeText> keySourceNotice(KeySourceKind kind)
     return std::nullopt;
 }
 
-KeySourceNotice::KeySourceNotice(StatusLine statusLine, TrayIcon& tray, MessageBox& messageBox)
-    : m_statusLine(std::move(statusLine))
+KeySourceNotice::KeySourceNotice(StatusLine& statusLine, TrayIcon& tray, MessageBox& messageBox)
+    : m_statusLine(statusLine)
     , m_tray(tray)
     , m_messageBox(messageBox)
 {
@@ -46,7 +47,7 @@ void KeySourceNotice::tell(KeySourceKind kind, bool firstRun)
     const std::optional<KeySourceNoticeText> notice = keySourceNotice(kind);
     if (!notice)
         return;
-    m_statusLine(notice->status);
+    m_statusLine.setStatus(notice->status);
     m_tray.setNote(notice->status);
     showOnce(notice->message, firstRun);
 }
@@ -59,7 +60,7 @@ void KeySourceNotice::tellBinding(const BindingReport& report, bool firstRun)
     if (notice == m_lastBinding)
         return;
     m_lastBinding = notice;
-    m_statusLine(notice.status);
+    m_statusLine.setStatus(notice.status);
     m_tray.setNote(notice.toolTip);
     showOnce(notice.message, firstRun);
 }

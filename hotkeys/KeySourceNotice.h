@@ -2,11 +2,11 @@
 
 #include "platform/KeyStateSource.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 class MessageBox;
+class StatusLine;
 class TrayIcon;
 
 // What the user is told when the hotkeys cannot see the whole desktop: a
@@ -45,9 +45,7 @@ std::string keyboardLostNotice(const std::string& name);
 class KeySourceNotice
 {
 public:
-    using StatusLine = std::function<void(const std::string&)>;
-
-    KeySourceNotice(StatusLine statusLine, TrayIcon& tray, MessageBox& messageBox);
+    KeySourceNotice(StatusLine& statusLine, TrayIcon& tray, MessageBox& messageBox);
 
     void tell(KeySourceKind kind, bool firstRun);
     // Each time the desktop answers a binding, when the answer differs from
@@ -59,7 +57,7 @@ public:
 private:
     void showOnce(const std::string& message, bool firstRun);
 
-    StatusLine m_statusLine;
+    StatusLine& m_statusLine;
     TrayIcon& m_tray;
     MessageBox& m_messageBox;
     bool m_messageShown = false;

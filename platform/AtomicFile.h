@@ -78,6 +78,3 @@ public:
     // is under way.
     virtual void removeLeftovers(const std::string& path) = 0;
 };
-
-// The backend of the system the program was built for.
-std::unique_ptr<AtomicFile> createAtomicFile();

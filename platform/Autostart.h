@@ -18,7 +18,3 @@ public:
     // that registration (nothing happens when there is none).
     virtual void SetRunAtStartup(bool enable) = 0;
 };
-
-// Registers the running program with the desktop's autostart mechanism,
-// writing through files and showing refusals in messageBox.
-std::unique_ptr<Autostart> CreateAutostart(AtomicFile& files, MessageBox& messageBox);

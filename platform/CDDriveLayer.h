@@ -15,11 +15,5 @@ struct CDDriveLayer
     std::unique_ptr<DiscChangeWatch> watch;
 };
 
-// The system's drives. For end-to-end tests only, the environment setting
-// TALLOWICK_TEST_CD_DRIVE may name a directory that stands for the system
-// (see TestCDDriveMarker); it is ignored unless that directory holds the
-// marker file.
-CDDriveLayer CreateCDDriveLayer();
-
 inline constexpr const char* TestCDDriveVariable = "TALLOWICK_TEST_CD_DRIVE";
 inline constexpr const char* TestCDDriveMarker = "tallowick-test-cd-drive";

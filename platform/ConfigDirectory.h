@@ -15,6 +15,3 @@ public:
     // "unknown" when the user has no home to put it in.
     virtual std::string WindowsDirectory() const = 0;
 };
-
-// The per-user configuration directory of the desktop.
-std::unique_ptr<ConfigDirectory> CreateConfigDirectory();

@@ -11,6 +11,3 @@ public:
     virtual ~DesktopNotifier() = default;
     virtual void notify(const std::string& summary, const std::string& body) = 0;
 };
-
-// The notification service on the session bus.
-std::unique_ptr<DesktopNotifier> createDesktopNotifier();

@@ -32,5 +32,3 @@ public:
     // passed over in silence.
     virtual void walk(const std::string& root, Visitor& visitor) = 0;
 };
-
-std::unique_ptr<FileWalker> CreateFileWalker();

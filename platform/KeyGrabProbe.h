@@ -12,7 +12,3 @@ public:
     // character: an upper-case letter, a digit or a space.
     virtual bool heldByAnotherProgram(bool ctrl, bool alt, bool shift, bool win, char character) = 0;
 };
-
-// On X11: a passive grab of the combination, released at once; the server
-// refuses it when another client holds it.
-std::unique_ptr<KeyGrabProbe> createKeyGrabProbe();

@@ -109,8 +109,3 @@ struct ChosenKeySource
     std::unique_ptr<KeyStateSource> source;
     KeySourceKind kind;
 };
-
-// The desktop's key-state source for this platform, chosen at start for the
-// kind of session. It always returns a source; with kind None it reads
-// every key as up.
-ChosenKeySource createKeyStateSource();

@@ -24,8 +24,3 @@ public:
 
     virtual void request(PowerRequest what, PowerOutcomeHandler onOutcome) = 0;
 };
-
-// The desktop's session manager on the session bus for log off, shut down
-// and reboot, and the login manager on the system bus for suspend and
-// whenever no session manager answers.
-std::unique_ptr<PowerService> createPowerService();

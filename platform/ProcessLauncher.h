@@ -19,5 +19,3 @@ public:
         const std::string& workingDirectory = {})
         = 0;
 };
-
-std::unique_ptr<ProcessLauncher> CreateProcessLauncher();

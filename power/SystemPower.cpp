@@ -1,5 +1,6 @@
 #include "power/SystemPower.h"
 
+#include "controls/StatusLine.h"
 #include "platform/PowerService.h"
 #include "power/PowerLogging.h"
 #include "power/PowerOutcomeText.h"
@@ -40,7 +41,6 @@ void SystemPower::DoPowerAction(PowerAction action)
             return;
         }
         qCWarning(lcPower).noquote() << QString::fromStdString(*text);
-        if (m_report)
-            m_report(*text);
+        m_status.setStatus(*text);
     });
 }

@@ -1,5 +1,6 @@
 #include "volume/VolumeControl.h"
 
+#include "controls/StatusLine.h"
 #include "platform/Mixer.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ std::uint16_t leftChannel(std::uint32_t word)
 
 } // namespace
 
-VolumeControl::VolumeControl(Mixer& mixer, StatusReport report)
+VolumeControl::VolumeControl(Mixer& mixer, StatusLine& status)
     : m_mixer(mixer)
-    , m_report(std::move(report))
+    , m_status(status)
 {
 }
 
@@ -48,8 +49,7 @@ void VolumeControl::StepVolume(bool up, int step)
     // taken for the real one would otherwise slam the volume down should
     // the device appear between the two calls.
     if (!word) {
-        if (m_report)
-            m_report("No sound server");
+        m_status.setStatus("No sound server");
         return;
     }
     const int signedStep = up ? step : -step;

@@ -3,10 +3,9 @@
 #include "volume/VolumeActions.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 class Mixer;
+class StatusLine;
 
 // Reads and steps the level of the default sound output in whole percent.
 // The device word carries 16 bits per channel; both conversions round
@@ -14,10 +13,9 @@ class Mixer;
 class VolumeControl final : public VolumeStepper
 {
 public:
-    using StatusReport = std::function<void(const std::string& text)>;
-
-    // report hears "No sound server" when a step finds no output to step.
-    explicit VolumeControl(Mixer& mixer, StatusReport report = {});
+    // The status line hears "No sound server" when a step finds no output
+    // to step.
+    VolumeControl(Mixer& mixer, StatusLine& status);
     VolumeControl(const VolumeControl&) = delete;
     VolumeControl& operator=(const VolumeControl&) = delete;
 
@@ -32,5 +30,5 @@ public:
 
 private:
     Mixer& m_mixer;
-    StatusReport m_report;
+    StatusLine& m_status;
 };

@@ -75,8 +75,3 @@ void DesktopPowerService::askSessionManager(
                 });
         });
 }
-
-std::unique_ptr<PowerService> createPowerService()
-{
-    return std::make_unique<DesktopPowerService>();
-}

@@ -113,11 +113,6 @@ bool isFolder(const std::string& path)
 
 } // namespace
 
-std::unique_ptr<AtomicFile> createAtomicFile()
-{
-    return std::make_unique<LinuxAtomicFile>();
-}
-
 std::optional<AtomicFile::Stamp> LinuxAtomicFile::stamp(const std::string& path) const
 {
     struct stat info

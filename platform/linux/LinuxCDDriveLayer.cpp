@@ -1,4 +1,4 @@
-#include "platform/CDDriveLayer.h"
+#include "platform/linux/LinuxCDDriveLayer.h"
 
 #include "platform/PollingDiscWatch.h"
 #include "platform/linux/LinuxCDDevice.h"
@@ -35,7 +35,7 @@ std::string TestDriveDirectory()
 
 } // namespace
 
-CDDriveLayer CreateCDDriveLayer()
+CDDriveLayer createLinuxCDDriveLayer()
 {
     CDDriveLayer layer;
     const std::string test = TestDriveDirectory();

@@ -239,11 +239,3 @@ std::string FixedRootFileWalker::TestRootFromEnvironment()
     }
     return root;
 }
-
-std::unique_ptr<FileWalker> CreateFileWalker()
-{
-    std::string testRoot = FixedRootFileWalker::TestRootFromEnvironment();
-    if (!testRoot.empty())
-        return std::make_unique<FixedRootFileWalker>(std::move(testRoot));
-    return std::make_unique<LinuxFileWalker>();
-}

@@ -1,3 +1,5 @@
+#include "platform/linux/LinuxKeySources.h"
+
 #include "platform/BoundOrFallbackKeySource.h"
 #include "platform/KeySourceChoice.h"
 #include "platform/linux/EvdevKeySource.h"
@@ -18,7 +20,7 @@ std::unique_ptr<KeyStateSource> xRecord()
 
 } // namespace
 
-ChosenKeySource createKeyStateSource()
+ChosenKeySource createLinuxKeySource()
 {
     KeySourceCandidates candidates;
     candidates.inputDevices = []() -> std::unique_ptr<KeyStateSource> {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Mixer.h"
-#include "platform/SoundDevices.h"
+#include "platform/SoundServer.h"
 
 #include <chrono>
 #include <memory>
@@ -14,7 +13,7 @@ class PulseConnection;
 // sink changes or its volume is changed elsewhere (DefaultSinkState). Reads
 // answer from what the server last reported and writes are queued, so
 // neither waits for the server.
-class PulseMixer final : public Mixer, public SoundDevices
+class PulseMixer final : public SoundServer
 {
 public:
     // A call that starts a connection waits at most settleWait for it to

@@ -124,8 +124,3 @@ void SpawnProcessLauncher::reap(int pidfd)
     child->notifier->deleteLater();
     m_children.erase(child);
 }
-
-std::unique_ptr<ProcessLauncher> CreateProcessLauncher()
-{
-    return std::make_unique<SpawnProcessLauncher>();
-}

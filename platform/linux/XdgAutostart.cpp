@@ -114,8 +114,3 @@ std::string RunningProgramPath()
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
-
-std::unique_ptr<Autostart> CreateAutostart(AtomicFile& files, MessageBox& messageBox)
-{
-    return std::make_unique<XdgAutostart>(RunningProgramPath(), files, messageBox);
-}

@@ -20,8 +20,3 @@ std::string XdgConfigDirectory::WindowsDirectory() const
         qCWarning(lcConfigDirectory) << "cannot create" << directory.c_str();
     return directory;
 }
-
-std::unique_ptr<ConfigDirectory> CreateConfigDirectory()
-{
-    return std::make_unique<XdgConfigDirectory>();
-}

@@ -20,8 +20,7 @@ class KeySourceNoticeTest : public QObject
 
     static void tell(FormMainRig& rig, KeySourceKind kind, bool firstRun)
     {
-        KeySourceNotice(
-            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox)
+        KeySourceNotice(rig.models.status, rig.tray, rig.messageBox)
             .tell(kind, firstRun);
     }
 
@@ -154,8 +153,7 @@ private slots:
         QFETCH(QStringList, message);
         FormMainRig rig;
         rig.startup.Form_Load(); // a first run
-        KeySourceNotice notice(
-            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
+        KeySourceNotice notice(rig.models.status, rig.tray, rig.messageBox);
         notice.tell(KeySourceKind::Portal, true);
         QVERIFY(rig.messageBox.shown().empty());
         notice.tellBinding(report, true);

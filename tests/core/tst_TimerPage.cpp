@@ -4,6 +4,7 @@
 #include "controls/TextBox.h"
 #include "core/Pages.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakeConfigDirectory.h"
 #include "platform/fake/FakeFileChooser.h"
@@ -50,7 +51,7 @@ struct TimerPageRig
     FormMainRig form;
     QTemporaryDir dir;
     FakeConfigDirectory directory { dir.path().toStdString() };
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    std::unique_ptr<AtomicFile> files = createPlatformFactory()->createAtomicFile();
     IniStore store { *files };
     SettingsFile settingsFile { directory, store, form.messageBox };
     FakeAutostart autostart;

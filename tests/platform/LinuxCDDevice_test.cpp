@@ -1,4 +1,4 @@
-#include "platform/CDDriveLayer.h"
+#include "platform/linux/LinuxCDDriveLayer.h"
 #include "platform/linux/LinuxCDDevice.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +87,12 @@ TEST(CDDriveLayerTest, TheStandInDriveNeedsItsMarkerFile)
 {
     StandInDrive drive;
     const TestDriveVariable variable(drive.root);
-    const std::optional<CDDrive> system = CreateCDDriveLayer().finder->FindCDDrive();
+    const std::optional<CDDrive> system = createLinuxCDDriveLayer().finder->FindCDDrive();
     EXPECT_TRUE(!system || system->device.rfind(drive.root, 0) != 0)
         << "a directory without the marker must not stand in for the system's drives";
 
     drive.mark();
-    const CDDriveLayer layer = CreateCDDriveLayer();
+    const CDDriveLayer layer = createLinuxCDDriveLayer();
     const std::optional<CDDrive> found = layer.finder->FindCDDrive();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->device, drive.root + "dev/sr0");

@@ -2,6 +2,7 @@
 #include "power/PowerAction.h"
 #include "power/PowerOutcomeText.h"
 #include "power/SystemPower.h"
+#include "tests/controls/RecordingStatusFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ class DoPowerActionTest : public testing::TestWithParam<PowerCase>
 TEST_P(DoPowerActionTest, CallsOneOperationOnceOrNothing)
 {
     FakePowerService service;
-    SystemPower power(service);
+    RecordingStatus status;
+    SystemPower power(service, status);
     power.DoPowerAction(static_cast<PowerAction>(GetParam().index));
     EXPECT_EQ(service.calls(), GetParam().calls);
 }
@@ -62,25 +64,27 @@ TEST(SystemPowerTest, ARefusalIsReportedWhenItArrivesAndAStartIsNot)
 {
     FakePowerService service;
     service.holdAnswers();
-    std::vector<std::string> status;
-    SystemPower power(service, [&status](const std::string& text) { status.push_back(text); });
+    RecordingStatus status;
+    SystemPower power(service, status);
     power.DoPowerAction(PowerAction::Shutdown);
     power.DoPowerAction(PowerAction::Logoff);
     power.DoPowerAction(PowerAction::Standby);
-    EXPECT_TRUE(status.empty()) << "DoPowerAction returns before any answer";
+    EXPECT_TRUE(status.texts.empty()) << "DoPowerAction returns before any answer";
     EXPECT_TRUE(service.answer(PowerOutcome::NotAllowed));
     EXPECT_TRUE(service.answer(PowerOutcome::Started));
     EXPECT_TRUE(service.answer(PowerOutcome::NoService));
-    EXPECT_EQ(status, (std::vector<std::string> { "Shutdown failed: not allowed", "Standby failed: no service answered" }));
+    EXPECT_EQ(status.texts, (std::vector<std::string> { "Shutdown failed: not allowed", "Standby failed: no service answered" }));
 }
 
-TEST(SystemPowerTest, WithoutAReportARefusalIsOnlyLogged)
+TEST(SystemPowerTest, AFailureIsAskedOnceAndReported)
 {
     FakePowerService service;
     service.setOutcome(PowerOutcome::Failed);
-    SystemPower power(service);
+    RecordingStatus status;
+    SystemPower power(service, status);
     power.DoPowerAction(PowerAction::Reboot);
     EXPECT_EQ(service.calls(), std::vector<std::string> { "Reboot" });
+    EXPECT_EQ(status.texts, std::vector<std::string> { "Reboot failed: refused by the system" });
 }
 
 TEST(PowerActionNamesTest, NamesInTheOrderOfTheActions)

@@ -1,5 +1,6 @@
 #include "IniTempDirFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "settings/ClassIni.h"
 #include "settings/IniStore.h"
 
@@ -38,7 +39,7 @@ protected:
 
     IniTempDir m_dir;
     std::string m_path = m_dir.file("Tallowick.ini");
-    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_files = createPlatformFactory()->createAtomicFile();
 };
 
 TEST_F(AtomicFileTest, ReplacesContentAndLeavesNoTemporaryFile)
@@ -175,7 +176,7 @@ TEST_F(AtomicFileTest, KilledWriterLeavesOldOrNewWholeFile)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::unique_ptr<AtomicFile> files = createAtomicFile();
+            std::unique_ptr<AtomicFile> files = createPlatformFactory()->createAtomicFile();
             IniStore childStore(*files);
             ClassIni writer(childStore);
             writer.Create(m_path);

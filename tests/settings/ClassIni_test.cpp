@@ -1,5 +1,6 @@
 #include "IniTempDirFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "settings/ClassIni.h"
 #include "settings/IniStore.h"
 
@@ -18,7 +19,7 @@ protected:
 
     IniTempDir m_dir;
     std::string m_path = m_dir.file("Tallowick.ini");
-    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_files = createPlatformFactory()->createAtomicFile();
     IniStore m_store { *m_files };
     ClassIni m_ini { m_store };
 };

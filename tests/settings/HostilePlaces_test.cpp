@@ -1,5 +1,6 @@
 #include "IniTempDirFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
     }
 
     IniTempDir m_dir;
-    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_files = createPlatformFactory()->createAtomicFile();
 };
 
 TEST_F(HostilePlacesTest, OwnLinkChainIsFollowedAndStays)
@@ -270,7 +271,7 @@ TEST_F(HostilePlacesTest, UnreadableFilesSayWhy)
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        const AtomicFile::Content content = createAtomicFile()->read(locked);
+        const AtomicFile::Content content = createPlatformFactory()->createAtomicFile()->read(locked);
         ::_exit(
             content.status == AtomicFile::ReadStatus::Failed && content.error == "Permission denied" ? 0 : 1);
     }

@@ -1,5 +1,6 @@
 #include "IniTempDirFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "settings/ClassIni.h"
 #include "settings/IniStore.h"
 
@@ -68,7 +69,7 @@ TEST_P(IniBadFiles, ReadAndWrittenWithoutHarm)
     const std::string path = dir.file("Tallowick.ini");
     const std::string before = GetParam().make();
     IniTempDir::write(path, before);
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    std::unique_ptr<AtomicFile> files = createPlatformFactory()->createAtomicFile();
     IniStore store(*files, AtomicFile::NoSizeLimit);
     ClassIni ini(store);
     ini.Create(path);

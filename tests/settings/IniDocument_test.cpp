@@ -1,5 +1,6 @@
 #include "IniTempDirFixture.h"
 #include "platform/AtomicFile.h"
+#include "platform/PlatformFactory.h"
 #include "settings/ClassIni.h"
 #include "settings/IniDocument.h"
 #include "settings/IniStore.h"
@@ -304,7 +305,7 @@ TEST_P(IniCases, ClassIniOnDisk)
     const std::string path = dir.file("Tallowick.ini");
     if (!c.before.empty())
         IniTempDir::write(path, c.before);
-    std::unique_ptr<AtomicFile> files = createAtomicFile();
+    std::unique_ptr<AtomicFile> files = createPlatformFactory()->createAtomicFile();
     IniStore store(*files);
     ClassIni ini(store);
     ini.Create(path);

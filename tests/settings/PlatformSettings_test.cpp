@@ -1,6 +1,7 @@
 #include "ScopedEnvironmentFixture.h"
 #include "SettingsFixture.h"
 
+#include "platform/PlatformFactory.h"
 #include "platform/linux/LinuxCDDriveFinder.h"
 #include "platform/linux/XdgAutostart.h"
 #include "platform/linux/XdgConfigDirectory.h"
@@ -78,7 +79,7 @@ protected:
 
     IniTempDir m_dir;
     ScopedEnvironment m_environment;
-    std::unique_ptr<AtomicFile> m_files = createAtomicFile();
+    std::unique_ptr<AtomicFile> m_files = createPlatformFactory()->createAtomicFile();
     FakeMessageBox m_messageBox;
     XdgAutostart m_autostart { "/opt/tallowick/bin/tallowick", *m_files, m_messageBox };
     const std::string m_folder = m_dir.file("autostart");

@@ -3,6 +3,7 @@
 #include "tests/settings/IniTempDirFixture.h"
 #include "tests/settings/PageModelsFixture.h"
 
+#include "platform/PlatformFactory.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakeCDDriveFinder.h"
 #include "platform/fake/FakeConfigDirectory.h"
@@ -30,7 +31,7 @@ protected:
     RecordingHotkeys hotkeys { log };
     LoggedPageModels pages { log };
     FakeCDDriveFinder cdDrive;
-    std::unique_ptr<AtomicFile> atomicFile = createAtomicFile();
+    std::unique_ptr<AtomicFile> atomicFile = createPlatformFactory()->createAtomicFile();
     IniStore store { *atomicFile };
     SettingsFile file { directory, store, messageBox };
 };

@@ -1,5 +1,6 @@
 #include "platform/fake/FakeMixer.h"
 #include "volume/VolumeControl.h"
+#include "tests/controls/RecordingStatusFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ TEST_P(StepVolume, WritesTheClampedLevelToBothChannels)
 {
     const StepCase& c = GetParam();
     FakeMixer mixer(c.before);
-    VolumeControl volume(mixer);
+    RecordingStatus status;
+    VolumeControl volume(mixer, status);
     volume.StepVolume(c.up, c.step);
     ASSERT_EQ(mixer.writes().size(), 1u);
     EXPECT_EQ(mixer.writes().front(), c.written) << std::hex << mixer.writes().front();
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StepVolume,
 TEST(StepVolume, RepeatedStepsNeverDrift)
 {
     FakeMixer mixer(0);
-    VolumeControl volume(mixer);
+    RecordingStatus status;
+    VolumeControl volume(mixer, status);
     for (int expected = 5; expected <= 100; expected += 5) {
         volume.StepVolume(true, 5);
         EXPECT_EQ(volume.GetVolumePercent(), expected);
@@ -128,8 +131,9 @@ TEST(StepVolume, WithoutADeviceNothingIsWrittenAndTheLevelReadsZero)
 {
     FakeMixer mixer(level50);
     mixer.setDevice(false);
-    std::vector<std::string> said;
-    VolumeControl volume(mixer, [&said](const std::string& text) { said.push_back(text); });
+    RecordingStatus status;
+    VolumeControl volume(mixer, status);
+    const std::vector<std::string>& said = status.texts;
     EXPECT_EQ(volume.GetVolumePercent(), 0);
     EXPECT_TRUE(said.empty()) << "a read alone says nothing";
     volume.StepVolume(true, 5);
@@ -142,8 +146,9 @@ TEST(StepVolume, WithoutADeviceNothingIsWrittenAndTheLevelReadsZero)
 TEST(StepVolume, WithADeviceNothingIsSaid)
 {
     FakeMixer mixer(level50);
-    std::vector<std::string> said;
-    VolumeControl volume(mixer, [&said](const std::string& text) { said.push_back(text); });
+    RecordingStatus status;
+    VolumeControl volume(mixer, status);
+    const std::vector<std::string>& said = status.texts;
     volume.StepVolume(true, 5);
     EXPECT_TRUE(said.empty());
 }
@@ -151,7 +156,8 @@ TEST(StepVolume, WithADeviceNothingIsSaid)
 TEST(GetVolumePercent, ReadsTheLeftChannel)
 {
     FakeMixer mixer(0x00008000);
-    VolumeControl volume(mixer);
+    RecordingStatus status;
+    VolumeControl volume(mixer, status);
     EXPECT_EQ(volume.GetVolumePercent(), 50);
     mixer.setWord(0x80000000);
     EXPECT_EQ(volume.GetVolumePercent(), 0);

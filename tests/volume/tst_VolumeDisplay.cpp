@@ -33,7 +33,8 @@ private:
         QLabel* outOfRangeSwatch = new QLabel(&page);
         VolumeColourLists colours { { inRange, outOfRange }, { inRangeSwatch, outOfRangeSwatch } };
         FakeMixer mixer;
-        VolumeControl volume { mixer };
+        RecordingStatus status;
+        VolumeControl volume { mixer, status };
         FakePointerScreen screen;
         FakeWindowHints hints;
         VolumeDisplayController display { volume, colours, screen, hints };
@@ -255,3 +256,4 @@ private slots:
 
 QTEST_MAIN(VolumeDisplayTest)
 #include "tst_VolumeDisplay.moc"
+#include "tests/controls/RecordingStatusFixture.h"
