@@ -99,7 +99,7 @@ struct Application::Parts
         SettingsFile settingsFile { *platform.configDirectory, iniStore, platform.messageBox };
         SettingsPhase settingsPhase { settingsFile, hotKey, *platform.cd.finder, *platform.autostart,
             *platform.singleInstance.claim };
-        PageModels models;
+        PageModels models {};
         StatusText& status = models.status;
         SettingsSaver saver { settingsFile, models.all(), *platform.autostart, platform.messageBox };
     };

@@ -24,7 +24,7 @@ class WindowHints;
 // starts reach it, made together because the channel lives beside the claim.
 struct InstanceLayer
 {
-    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<SingleInstance> claim;
     std::unique_ptr<InstanceChannel> laterStarts;
 };
 
