@@ -20,8 +20,7 @@ class KeySourceNoticeTest : public QObject
 
     static void tell(FormMainRig& rig, KeySourceKind kind, bool firstRun)
     {
-        KeySourceNotice(rig.models.status, rig.tray, rig.messageBox)
-            .tell(kind, firstRun);
+        KeySourceNotice(rig.models.status, rig.tray, rig.messageBox).tell(kind, firstRun);
     }
 
     static bool statusLineShows(FormMain& form, const QString& text)

@@ -1,5 +1,5 @@
-#include "platform/linux/LinuxCDDriveLayer.h"
 #include "platform/linux/LinuxCDDevice.h"
+#include "platform/linux/LinuxCDDriveLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -73,7 +73,8 @@ TEST(SystemPowerTest, ARefusalIsReportedWhenItArrivesAndAStartIsNot)
     EXPECT_TRUE(service.answer(PowerOutcome::NotAllowed));
     EXPECT_TRUE(service.answer(PowerOutcome::Started));
     EXPECT_TRUE(service.answer(PowerOutcome::NoService));
-    EXPECT_EQ(status.texts, (std::vector<std::string> { "Shutdown failed: not allowed", "Standby failed: no service answered" }));
+    EXPECT_EQ(status.texts,
+        (std::vector<std::string> { "Shutdown failed: not allowed", "Standby failed: no service answered" }));
 }
 
 TEST(SystemPowerTest, AFailureIsAskedOnceAndReported)

@@ -1,6 +1,6 @@
 #include "platform/fake/FakeMixer.h"
-#include "volume/VolumeControl.h"
 #include "tests/controls/RecordingStatusFixture.h"
+#include "volume/VolumeControl.h"
 
 #include <gtest/gtest.h>
 

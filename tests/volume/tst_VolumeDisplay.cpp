@@ -255,5 +255,5 @@ private slots:
 };
 
 QTEST_MAIN(VolumeDisplayTest)
-#include "tst_VolumeDisplay.moc"
 #include "tests/controls/RecordingStatusFixture.h"
+#include "tst_VolumeDisplay.moc"
