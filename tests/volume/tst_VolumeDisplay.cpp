@@ -1,6 +1,7 @@
 #include "platform/fake/FakeMixer.h"
 #include "platform/fake/FakePointerScreen.h"
 #include "platform/fake/FakeWindowHints.h"
+#include "tests/controls/RecordingStatusFixture.h"
 #include "volume/ColourNames.h"
 #include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
@@ -255,5 +256,4 @@ private slots:
 };
 
 QTEST_MAIN(VolumeDisplayTest)
-#include "tests/controls/RecordingStatusFixture.h"
 #include "tst_VolumeDisplay.moc"
