@@ -68,7 +68,7 @@ void KeySourceNotice::tellBinding(const BindingReport& report, bool firstRun)
 void KeySourceNotice::tellKeyboardLost(const std::string& name)
 {
     const std::string notice = keyboardLostNotice(name);
-    m_statusLine(notice);
+    m_statusLine.setStatus(notice);
     m_tray.setNote(notice);
 }
 

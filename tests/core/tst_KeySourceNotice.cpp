@@ -179,8 +179,7 @@ private slots:
     {
         FormMainRig rig;
         rig.startup.Form_Load();
-        KeySourceNotice notice(
-            [&rig](const std::string& text) { rig.models.status.setStatus(text); }, rig.tray, rig.messageBox);
+        KeySourceNotice notice(rig.models.status, rig.tray, rig.messageBox);
         const BindingReport two { BindingReport::Answer::Bound,
             { { "LOGO+Q", "Meta+Q" }, { "LOGO+2", "Meta+2" } }, "" };
         BindingReport one = two;
