@@ -18,8 +18,7 @@ public:
     static constexpr double fixedWidth = 1650;
     static constexpr double fixedHeight = 450;
 
-    // Lets a previously selected tab fall back to its normal look at the
-    // next pointer movement.
+    // Gives a previously selected tab its normal look again.
     void ShowUnclick();
     // Picks the tab as a click does: it counts as the picked tab, whose
     // page is shown, until ShowUnclick, and raises Click.

@@ -33,6 +33,11 @@ void TabButtonLogic::release()
 
 void TabButtonLogic::showUnclick()
 {
-    m_hovering = true;
-    m_hooks.capture(true);
+    // The tab picked before may never see the pointer again (the keyboard
+    // picked the new one, or the pointer rests elsewhere), so it does not
+    // wait for a movement report to look unpicked.
+    m_hooks.capture(false);
+    m_face = Face::Normal;
+    m_hovering = false;
+    m_hooks.update();
 }

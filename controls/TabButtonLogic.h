@@ -6,8 +6,9 @@ enum class TabButtonFace { Normal, Hover, Selected };
 
 // The tab's states: hover tracking over the whole face, Click on any
 // release, then the black look of the selected tab until a movement report
-// changes it. ShowUnclick arms the flag and the capture so that the next
-// report, from wherever the pointer is, ends the selected look.
+// changes it. ShowUnclick ends the selected look at once and gives back the
+// tab's hover and capture, so only the tab picked last looks selected,
+// whether the mouse or the keyboard picked it.
 class TabButtonLogic : public ButtonHover<TabButtonFace>
 {
 public:

@@ -273,12 +273,117 @@ INSTANTIATE_TEST_SUITE_P(Table, TabButtonTransitions,
             TabFace::Selected, true, true, 1 },
         TabCase { "ReportOutsideEndsSelectedLook", { Do::MoveIn, Do::Release, Do::MoveOut }, TabFace::Normal,
             false, false, 1 },
-        TabCase { "ShowUnclickArmsWithoutChangingColour",
-            { Do::MoveIn, Do::Release, Do::MoveOut, Do::Release, Do::ShowUnclick }, TabFace::Selected, true,
-            true, 2 },
-        TabCase { "ShowUnclickThenReportOutsideGivesNormal", { Do::Release, Do::ShowUnclick, Do::MoveOut },
+        TabCase { "ShowUnclickGivesNormalAtOnce",
+            { Do::MoveIn, Do::Release, Do::MoveOut, Do::Release, Do::ShowUnclick }, TabFace::Normal, false,
+            false, 2 },
+        TabCase { "ShowUnclickGivesBackHoverAndCapture", { Do::MoveIn, Do::Release, Do::ShowUnclick },
             TabFace::Normal, false, false, 1 },
+        TabCase { "ReportAfterShowUnclickStartsHover", { Do::Release, Do::ShowUnclick, Do::MoveOut },
+            TabFace::Hover, true, true, 1 },
         TabCase { "ReleaseWithoutHoverStillClicks", { Do::Release }, TabFace::Selected, false, false, 1 }),
+    [](const auto& row) { return row.param.name; });
+
+// A column of tabs as the main window has them: one mouse capture for all,
+// movement reports going to its holder or else to the tab under the
+// pointer, and a pick of another tab unclicking the one picked before.
+class TabColumn
+{
+public:
+    explicit TabColumn(int count)
+    {
+        for (int index = 0; index < count; ++index)
+            m_tabs.push_back(std::make_unique<TabButtonLogic>(ButtonHooks {
+                [] {},
+                [this, index](bool captured) {
+                    if (captured)
+                        m_holder = index;
+                    else if (m_holder == index)
+                        m_holder = -1;
+                },
+                [this, index] { clicked(index); },
+            }));
+    }
+
+    // The pointer moves onto a tab; a holder elsewhere sees it outside
+    // first, as the real capture does.
+    void pointTo(int index)
+    {
+        for (int report = 0; report < 2; ++report) {
+            const int target = m_holder >= 0 ? m_holder : index;
+            tab(target).mouseMove(target == index ? 100 : 1651, 100, 1650, 450);
+        }
+    }
+    void clickTab(int index)
+    {
+        pointTo(index);
+        tab(index).release();
+    }
+    // Enter on the focused tab.
+    void pickByKey(int index) { tab(index).release(); }
+
+    std::vector<int> selected() const
+    {
+        std::vector<int> result;
+        for (std::size_t index = 0; index < m_tabs.size(); ++index)
+            if (m_tabs[index]->face() == TabFace::Selected)
+                result.push_back(int(index));
+        return result;
+    }
+
+private:
+    TabButtonLogic& tab(int index) { return *m_tabs[std::size_t(index)]; }
+    void clicked(int index)
+    {
+        if (m_current >= 0 && m_current != index)
+            tab(m_current).showUnclick();
+        m_current = index;
+    }
+
+    std::vector<std::unique_ptr<TabButtonLogic>> m_tabs;
+    int m_holder = -1;
+    int m_current = -1;
+};
+
+struct Pick
+{
+    enum By { Mouse, Key } by;
+    int tab;
+};
+
+struct ColumnCase
+{
+    std::string name;
+    std::vector<Pick> picks;
+    std::vector<int> selected;
+};
+
+class TabColumnPicks : public testing::TestWithParam<ColumnCase>
+{
+};
+
+TEST_P(TabColumnPicks, OnlyTheTabPickedLastLooksSelected)
+{
+    TabColumn column(8);
+    for (const Pick& pick : GetParam().picks) {
+        if (pick.by == Pick::Mouse)
+            column.clickTab(pick.tab);
+        else
+            column.pickByKey(pick.tab);
+    }
+    EXPECT_EQ(column.selected(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TabColumnPicks,
+    testing::Values(
+        ColumnCase { "KeysDownTheColumn",
+            { { Pick::Key, 0 }, { Pick::Key, 1 }, { Pick::Key, 2 }, { Pick::Key, 3 }, { Pick::Key, 4 } },
+            { 4 } },
+        ColumnCase { "MouseAfterMouse", { { Pick::Mouse, 0 }, { Pick::Mouse, 1 } }, { 1 } },
+        ColumnCase { "MouseAfterKeys", { { Pick::Key, 0 }, { Pick::Key, 5 }, { Pick::Mouse, 2 } }, { 2 } },
+        ColumnCase { "KeyWhileThePointerRestsOnTheOldTab", { { Pick::Mouse, 0 }, { Pick::Key, 3 } }, { 3 } },
+        ColumnCase { "KeyBackToTheOpenTab", { { Pick::Key, 6 }, { Pick::Key, 6 } }, { 6 } },
+        ColumnCase { "KeysAfterMouseAndBack",
+            { { Pick::Mouse, 1 }, { Pick::Key, 2 }, { Pick::Key, 7 }, { Pick::Mouse, 1 } }, { 1 } }),
     [](const auto& row) { return row.param.name; });
 
 TEST(TabButtonLogic, ClickHandlersRunBeforeTheFaceTurnsBlack)

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <vector>
+
 class TabButtonTest : public QObject
 {
     Q_OBJECT
@@ -106,10 +108,9 @@ private slots:
 
     // A selected tab keeps its black look after the pointer leaves it, as
     // it no longer holds the capture. The main window's Click handler calls
-    // ShowUnclick on the previous tab, so that the next movement, over the
-    // new tab, reaches the old one from outside and gives it its normal
-    // colour.
-    void showUnclickLetsThePreviousTabFallBack()
+    // ShowUnclick on the previous tab, which gives it its normal colour at
+    // once; the new tab keeps its black look while the pointer stays on it.
+    void showUnclickGivesThePreviousTabItsNormalLook()
     {
         ControlHost host;
         auto* first = host.add<TabButton>();
@@ -126,13 +127,32 @@ private slots:
 
         QTest::mouseClick(second, Qt::LeftButton, {}, inside);
         QCOMPARE(second->face()->colour(), black);
-        QCOMPARE(first->face()->colour(), black);
-        QTest::mouseMove(second, inside + QPoint(1, 0));
         QCOMPARE(first->face()->colour(), normal);
         QVERIFY(!first->state().hovering());
-        QTest::mouseMove(second, inside + QPoint(2, 0));
+        QTest::mouseMove(second, inside + QPoint(1, 0));
         QCOMPARE(second->face()->colour(), black);
         QCOMPARE(first->face()->colour(), normal);
+    }
+
+    // Enter picks a tab as a click does; the pointer never moves.
+    void tabsPickedByKeyLeaveOnlyTheLastOneBlack()
+    {
+        ControlHost host;
+        std::vector<TabButton*> tabs;
+        for (int index = 0; index < 3; ++index) {
+            tabs.push_back(host.add<TabButton>());
+            tabs.back()->move(10, 10 + 30 * index);
+        }
+        host.showExposed();
+        for (std::size_t index = 1; index < tabs.size(); ++index)
+            connect(tabs[index], &TabButton::Click, tabs[index - 1], &TabButton::ShowUnclick);
+        for (TabButton* tab : tabs) {
+            tab->setFocus();
+            QTest::keyClick(tab, Qt::Key_Return);
+        }
+        QCOMPARE(tabs[0]->face()->colour(), normal);
+        QCOMPARE(tabs[1]->face()->colour(), normal);
+        QCOMPARE(tabs[2]->face()->colour(), black);
     }
 
     void storedCaption()
