@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
@@ -22,20 +23,17 @@ int main(int argc, char* argv[])
         return command.exitCode;
     }
 
-    // The hotkeys are read from the X server and the windows placed on it:
-    // X11 it is, also where Qt would pick Wayland. Qt aborts when it cannot
-    // reach its display, so the program asks first.
+    // Qt aborts when it cannot reach its display, so the program asks first.
     const char* display = std::getenv("DISPLAY");
-    if (!XDisplayNamed(display) || !XDisplayReachable(display)) {
+    if (NeedsXDisplay() && (!XDisplayNamed(display) || !XDisplayReachable(display))) {
         std::fputs(NoDisplayMessage(argv[0], display ? display : "").c_str(), stderr);
         return 1;
     }
-    // Chosen by argument, not by QT_QPA_PLATFORM: every program started from
-    // here would inherit that and leave Wayland too.
     char platformOption[] = "-platform";
-    char platformName[] = "xcb";
+    std::string platformName = QtPlatformPlugin();
     std::vector<char*> qtArguments(argv, argv + argc);
-    qtArguments.insert(qtArguments.begin() + 1, { platformOption, platformName });
+    if (!platformName.empty())
+        qtArguments.insert(qtArguments.begin() + 1, { platformOption, platformName.data() });
     int qtArgumentCount = int(qtArguments.size());
     qtArguments.push_back(nullptr);
 

@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages Tallowick needs.
 #   scripts/install-deps.sh          everything: build, run, test, package
 #   scripts/install-deps.sh --run    only what building and running the program needs
+#   scripts/install-deps.sh --windows  only what building Qt and the program for
+#                                      Windows and testing them under Wine needs
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 run_packages=(
@@ -19,13 +21,22 @@ test_packages=(
   desktop-file-utils libglib2.0-bin appstream dpkg-dev file man-db
   umockdev gir1.2-umockdev-1.0 xdg-desktop-portal python3-dbus python3-gi
 )
-packages=("${run_packages[@]}")
-[ "${1:-}" = --run ] || packages+=("${test_packages[@]}" trayer)
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  qt6-base-dev-tools cmake ninja-build ccache dpkg-dev perl googletest nsis wine64 wine
+  xvfb x11-utils xdotool imagemagick openbox
+)
+case "${1:-}" in
+  --run) packages=("${run_packages[@]}") ;;
+  --windows) packages=("${windows_packages[@]}") ;;
+  *) packages=("${run_packages[@]}" "${test_packages[@]}" trayer "${windows_packages[@]}") ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another installation may hold apt's lock for a while.
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,6 +1,6 @@
-// Presses key combinations on the desktop through XTEST on a schedule and
-// prints, for each, the monotonic clock in nanoseconds right before its
-// character key went down, and the combination.
+// Presses key combinations on the desktop (XTEST on X11, SendInput on
+// Windows) on a schedule and prints, for each, the monotonic clock in
+// nanoseconds right before its character key went down, and the combination.
 //
 // Usage: press_keys STEP...   where STEP is DELAY_MS:COMBINATION, the delay
 // counted from the previous step's planned time (not from when it ended),
@@ -11,9 +11,9 @@
 #include "platform/KeyStateSource.h"
 
 #include <cctype>
-#include <memory>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,7 +70,8 @@ long long nowNs()
 
 void sleepUntil(long long ns)
 {
-    const timespec until { static_cast<time_t>(ns / 1'000'000'000LL), static_cast<long>(ns % 1'000'000'000LL) };
+    const timespec until { static_cast<time_t>(ns / 1'000'000'000LL),
+        static_cast<long>(ns % 1'000'000'000LL) };
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) { }
 }
 

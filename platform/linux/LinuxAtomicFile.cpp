@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxAtomicFile.h"
 
+#include "platform/TemporaryName.h"
+#include "platform/WholeFileRead.h"
 #include "platform/linux/FileDescriptor.h"
 #include "platform/linux/SafePath.h"
 
@@ -62,25 +64,6 @@ bool hasWriteBit(mode_t mode)
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-constexpr std::string_view TemporarySuffix = ".tmp";
-
-// The name of a temporary file beside the file name: "." name "." number ".tmp".
-std::string temporaryName(const std::string& name, std::uint64_t number)
-{
-    return "." + name + "." + std::to_string(number) + std::string(TemporarySuffix);
-}
-
-bool isTemporaryName(std::string_view candidate, const std::string& name)
-{
-    const std::string prefix = "." + name + ".";
-    if (!candidate.starts_with(prefix) || !candidate.ends_with(TemporarySuffix))
-        return false;
-    const std::string_view number
-        = candidate.substr(prefix.size(), candidate.size() - prefix.size() - TemporarySuffix.size());
-    return !number.empty() && number.size() <= 20
-        && number.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // Opens a new file beside the target with a name no one else uses. Its
 // mode is at most the given one (the umask narrows it), so the file is
 // never readable by more users than the file it replaces.
@@ -89,18 +72,12 @@ int createTemporary(const std::string& directory, const std::string& name, mode_
     std::random_device entropy;
     std::mt19937_64 random(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = directory + "/" + temporaryName(name, random() % 1'000'000'000'000ULL);
+        tempPath = directory + "/" + TemporaryName(name, random() % 1'000'000'000'000ULL);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
-}
-
-std::string sizeText(std::uint64_t bytes)
-{
-    constexpr std::uint64_t MB = 1024 * 1024;
-    return bytes % MB == 0 ? std::to_string(bytes / MB) + " MB" : std::to_string(bytes) + " bytes";
 }
 
 bool isFolder(const std::string& path)
@@ -161,41 +138,25 @@ AtomicFile::Content LinuxAtomicFile::read(const std::string& path, std::uint64_t
         content.error = std::move(refusal);
         return content;
     }
-    const std::string tooLarge = "it is larger than " + sizeText(sizeLimit);
     if (static_cast<std::uint64_t>(info.st_size) > sizeLimit) {
         content.status = ReadStatus::Failed;
-        content.error = tooLarge;
+        content.error = TooLargeText(sizeLimit);
         return content;
     }
     content.state = stateOf(info);
-    // One byte of room beyond the size, so that the end is seen without
-    // growing the buffer (which would double it).
-    content.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        // The file may grow while it is read.
-        if (filled > sizeLimit) {
-            content.status = ReadStatus::Failed;
-            content.error = tooLarge;
-            content.bytes.clear();
-            return content;
-        }
-        if (filled == content.bytes.size())
-            content.bytes.resize(filled + 4096);
-        const ssize_t got = ::read(fd.get(), content.bytes.data() + filled, content.bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            content.status = ReadStatus::Failed;
-            content.error = std::strerror(errno);
-            content.bytes.clear();
-            return content;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+    const WholeFileRead result = ReadWholeFile(
+        content.bytes, static_cast<std::uint64_t>(info.st_size), sizeLimit, [&fd](char* buffer, std::size_t room) {
+            ssize_t got;
+            do
+                got = ::read(fd.get(), buffer, room);
+            while (got < 0 && errno == EINTR);
+            return static_cast<std::int64_t>(got);
+        });
+    if (result != WholeFileRead::Ok) {
+        content.status = ReadStatus::Failed;
+        content.error = result == WholeFileRead::TooLarge ? TooLargeText(sizeLimit) : std::strerror(errno);
+        return content;
     }
-    content.bytes.resize(filled);
     content.status = ReadStatus::Ok;
     return content;
 }
@@ -298,7 +259,7 @@ void LinuxAtomicFile::removeLeftovers(const std::string& path)
         return;
     const int dirFd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
-        if (!isTemporaryName(entry->d_name, name))
+        if (!IsTemporaryName(entry->d_name, name))
             continue;
         // Only our own plain files: never a link, never another user's file.
         struct stat info
