@@ -1,8 +1,9 @@
 #include "hotkeys/HotKey.h"
 
 #include "hotkeys/HotKeyTimer.h"
-#include "platform/KeyStateSource.h"
+#include "platform/CharacterKey.h"
 #include "platform/Clock.h"
+#include "platform/KeyStateSource.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,9 +46,7 @@ void HotKey::setEnable(bool enable)
 
 void HotKey::AddKeys(bool bCtrl, bool bAlt, bool bShift, bool bWin, const std::string& sChar)
 {
-    // The key code is the first character's 8-bit code: A-Z, 0-9 and the
-    // space are their own virtual keys.
-    const std::int16_t keyCode = sChar.empty() ? std::int16_t(-1) : static_cast<unsigned char>(sChar.front());
+    const auto keyCode = static_cast<std::int16_t>(virtualKeyOfCharacter(sChar));
     m_entries.push_back(Entry { characterIndex(sChar), bCtrl, bAlt, bShift, bWin, keyCode });
     tableChanged();
 }

@@ -50,7 +50,7 @@ private:
     {
         std::uint32_t character : 24;
         std::uint32_t ctrl : 1, alt : 1, shift : 1, win : 1;
-        std::int16_t keyCode; // -1 for an empty character: never polled
+        std::int16_t keyCode; // -1 for no key (an empty character): never polled
     };
     struct Modifiers
     {

@@ -6,7 +6,8 @@ class HotkeyTable;
 
 // A hotkey text such as "Ctrl + Alt + Z" taken apart. Parsing never fails:
 // each modifier word counts when it occurs anywhere in the text (case
-// sensitive), and the character is the text's last character upper-cased.
+// sensitive), and the character is the text's last character (UTF-8; a
+// stray byte counts as one) with a-z upper-cased.
 struct ParsedHotkey
 {
     bool ctrl = false;

@@ -1,5 +1,8 @@
 #include "platform/linux/ShortcutKeyStates.h"
 
+#include "platform/CharacterKey.h"
+#include "platform/linux/KeysymVirtualKey.h"
+
 #include <cctype>
 #include <vector>
 
@@ -17,7 +20,7 @@ EvdevKeyDecoder::KeyMap identityMap()
 
 int characterKey(const HotkeyChord& chord)
 {
-    return chord.character.empty() ? -1 : static_cast<unsigned char>(chord.character.front());
+    return virtualKeyOfCharacter(chord.character);
 }
 
 // The chord's modifiers in a fixed order, each followed by the separator.
@@ -35,8 +38,10 @@ std::string modifierWords(const HotkeyChord& chord, char separator)
 
 std::string preferredTrigger(const HotkeyChord& chord)
 {
-    return modifierWords(chord, '+')
-        + (chord.character == " " ? std::string("space") : chord.character.substr(0, 1));
+    // The key the character stands for, by its name; a letter or digit, or
+    // a character whose code no key has, by the character itself.
+    const std::string name = keyNameOfVirtualKey(characterKey(chord));
+    return modifierWords(chord, '+') + (name.empty() ? chord.character : name);
 }
 
 std::string shortcutId(const HotkeyChord& chord)
@@ -61,7 +66,7 @@ ShortcutKeyStates::ShortcutKeyStates()
 
 void ShortcutKeyStates::activated(int index, const HotkeyChord& chord, std::uint64_t atMs)
 {
-    const int key = characterKey(chord);
+    const int key = virtualKeyOfCharacter(chord.character);
     if (key < 0)
         return;
     const auto active = m_lastActivation.find(index);

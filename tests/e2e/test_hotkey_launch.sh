@@ -5,7 +5,7 @@
 # runs, it acts inside the zoom rather than after it (the stand-in finds
 # the window narrower than its full width). An entry that an
 # earlier version wrote without a title loads, and so do the entries after
-# it. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
+# it. A hotkey's "-" is the Insert key, the key of its code. Usage: test_hotkey_launch.sh PATH_TO_TALLOWICK
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 require_tools xdotool python3
@@ -46,8 +46,9 @@ wait_exit "$program_pid" 10
 # Entry 1 is as earlier versions wrote a program named without an
 # extension, with an empty title; it and the entry after it still load.
 cp "$stand_in_dir/app.sh" "$stand_in_dir/gimp"
-printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n1=,%s,Ctrl + Alt + G,\n2=Later,%s,Ctrl + Alt + K,\n3=\n' \
-  "$stand_in_dir/app.sh" "$stand_in_dir/gimp" "$stand_in_dir/app.sh" >>"$(settings_file)"
+# Entry 3's character is neither a letter nor a digit.
+printf '[App]\n0=Stand-in,%s,Ctrl + Alt + N,\n1=,%s,Ctrl + Alt + G,\n2=Later,%s,Ctrl + Alt + K,\n3=Dash,%s,Ctrl + Alt + -,\n4=\n' \
+  "$stand_in_dir/app.sh" "$stand_in_dir/gimp" "$stand_in_dir/app.sh" "$stand_in_dir/app.sh" >>"$(settings_file)"
 
 launch_count() { if [ -f "$launches" ]; then wc -l <"$launches"; else echo 0; fi; }
 children_of_program() { cat /proc/"$program_pid"/task/*/children 2>/dev/null | tr -s ' ' '\n' | grep -c . || true; }
@@ -92,6 +93,15 @@ until_true 15 launches_are 3 || fail "the entry without a title did not load: $(
 xdotool key ctrl+alt+k
 until_true 15 launches_are 4 || fail "the entry after the one without a title did not load: $(launch_count) starts"
 
+# "-" stands for the key whose code is its own, 0x2D: Insert, not the minus
+# key. The minus key, then a hotkey that starts a program, start one.
+xdotool key ctrl+alt+minus ctrl+alt+k
+until_true 15 launches_are 5 || fail "Ctrl + Alt + K did not start the stand-in: $(launch_count) starts"
+sleep 1
+launches_are 5 || fail "Ctrl + Alt + minus started a program for the hotkey Ctrl + Alt + -"
+xdotool key ctrl+alt+Insert
+until_true 15 launches_are 6 || fail "Ctrl + Alt + Insert did not start the program of Ctrl + Alt + -"
+
 # A platform the user chose for their Qt programs reaches the programs
 # started, while Tallowick itself still runs on X11.
 kill "$program_pid"
@@ -104,4 +114,4 @@ xdotool key ctrl+alt+n
 until_true 15 test -s "$environment" || fail "the application hotkey started nothing with QT_QPA_PLATFORM=wayland"
 grep -qx "QT_QPA_PLATFORM=wayland" "$environment" ||
   fail "the user's QT_QPA_PLATFORM did not reach the started program: $(grep QT_QPA "$environment")"
-echo "PASS: started in Tallowick's working directory with quiet streams, the user's environment, and reaped; during the zoom it acted at once; an entry without a title and the next one loaded; the user's QT_QPA_PLATFORM reaches started programs"
+echo "PASS: started in Tallowick's working directory with quiet streams, the user's environment, and reaped; during the zoom it acted at once; an entry without a title and the next one loaded; \"-\" is the Insert key; the user's QT_QPA_PLATFORM reaches started programs"

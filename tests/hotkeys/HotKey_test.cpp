@@ -160,6 +160,20 @@ TEST(HotKeyTest, IdleTickQueriesOneKeyPerEntryAndSkipsEmptyCharacters)
     EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 'Z' }));
 }
 
+// Each entry's key is the virtual key of its character's code: "-" the
+// Insert key, an accented letter its code in the 8-bit page; a character
+// the page does not have is never polled.
+TEST(HotKeyTest, EachCharacterPollsTheKeyOfItsCode)
+{
+    Watcher watcher(
+        { "Win + Q", "Ctrl + Alt + -", "Ctrl + \u00fc", "Win + {", "Ctrl + \u4e2d", "Shift + Z" });
+    watcher.tick({});
+    EXPECT_EQ(watcher.keys.queries(), (std::vector<int> { 'Q', 0x2D, 0xDC, 0x7B, 'Z' }));
+
+    EXPECT_EQ(watcher.tick({ { Ctrl, New }, { Alt, New }, { 0x2D, New } }),
+        (std::vector<std::string> { "P1", "R1" }));
+}
+
 // A source that binds shortcuts with the desktop hears the whole table, in
 // hotkey-index order, when the watcher is enabled after changes and after
 // every change while it is enabled; a load of many hotkeys is told once.
@@ -198,7 +212,8 @@ TEST(HotKeyTest, RepeatEventPausesItsKeyOnly)
     watcher.clock.setTickCount(1000);
     EXPECT_EQ(watcher.tick({ { LWin, New }, { '2', New } }), (std::vector<std::string> { "P8", "R8" }));
     watcher.clock.setTickCount(1010);
-    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" }) << "a fresh press does not pause";
+    EXPECT_EQ(watcher.tick({ { '2', New } }), std::vector<std::string> { "R8" })
+        << "a fresh press does not pause";
     EXPECT_TRUE(watcher.timer.laterTicks().empty()) << "nothing waits";
 
     watcher.clock.setTickCount(1020);
@@ -279,12 +294,11 @@ TEST_P(HotKeyNestedTickTest, PressDuringAHandlerActsInsideItOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotKeyNestedTickTest,
-    testing::Values(
-        NestedCase { "ApplicationDuringShowHide", { { LWin, New }, { 'Q', New } },
-            { { LWin, Up }, { 'Q', Up }, { Ctrl, New }, { Alt, New }, { 'N', New } },
-            { "P0", "P10", "R10", "end0", "R0" } },
-        NestedCase { "ShowHideDuringShowHide", { { LWin, New }, { 'Q', New } }, { { LWin, New }, { 'Q', New } },
-            { "P0", "P0", "R0", "end0", "R0" } },
+    testing::Values(NestedCase { "ApplicationDuringShowHide", { { LWin, New }, { 'Q', New } },
+                        { { LWin, Up }, { 'Q', Up }, { Ctrl, New }, { Alt, New }, { 'N', New } },
+                        { "P0", "P10", "R10", "end0", "R0" } },
+        NestedCase { "ShowHideDuringShowHide", { { LWin, New }, { 'Q', New } },
+            { { LWin, New }, { 'Q', New } }, { "P0", "P0", "R0", "end0", "R0" } },
         NestedCase { "LaterEntryOfTheOuterTickIsNotRaisedTwice",
             { { Ctrl, New }, { Alt, New }, { 'Z', New } }, { { Ctrl, New }, { Alt, New }, { 'N', New } },
             { "P1", "P10", "R10", "end1", "R1" } },

@@ -35,7 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseHotkeyTextTest,
         ParseCase { "1 + Win", false, false, false, true, "N" },
         ParseCase { "ctrl + alt + z", false, false, false, false, "Z" },
         ParseCase { "Ctrl + Alt + ", true, true, false, false, " " },
-        ParseCase { "", false, false, false, false, "" }));
+        ParseCase { "", false, false, false, false, "" },
+        // The last character is a whole UTF-8 character; a stray byte (a
+        // file written in an 8-bit code page) stands alone.
+        ParseCase { "Ctrl + \u00fc", true, false, false, false, "\u00fc" },
+        ParseCase { "Alt + \u20ac", false, true, false, false, "\u20ac" },
+        ParseCase { "Ctrl + \xfc", true, false, false, false, "\xfc" },
+        ParseCase { "Ctrl + \xc3\xbc\xbc", true, false, false, false, "\xbc" }));
 
 } // namespace
 

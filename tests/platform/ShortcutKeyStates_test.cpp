@@ -23,6 +23,12 @@ TEST(PreferredTrigger, ModifiersInFixedOrderThenTheKey)
         { HotkeyChord { true, true, true, true, "Q" }, "CTRL+ALT+SHIFT+LOGO+Q" },
         { HotkeyChord { false, false, false, false, "Z" }, "Z" },
         { HotkeyChord { false, false, false, true, " " }, "LOGO+space" },
+        // Another character asks for the key its code stands for.
+        { HotkeyChord { true, true, false, false, "-" }, "CTRL+ALT+Insert" },
+        { HotkeyChord { false, false, false, true, "{" }, "LOGO+F12" },
+        { HotkeyChord { true, false, false, false, "\u00fc" }, "CTRL+backslash" },
+        // A code that no key has: the character, which the desktop may know.
+        { HotkeyChord { true, false, false, false, ":" }, "CTRL+:" },
     };
     for (const auto& [chord, trigger] : cases)
         EXPECT_EQ(preferredTrigger(chord), trigger);
@@ -63,7 +69,8 @@ class ShortcutKeyStatesTest : public testing::TestWithParam<ActivationCase>
 
 TEST_P(ShortcutKeyStatesTest, GivesTheWordsOfTheActivations)
 {
-    const std::vector<HotkeyChord> chords { ctrlAltN, winTwo, ctrlShiftN };
+    const std::vector<HotkeyChord> chords { ctrlAltN, winTwo, ctrlShiftN,
+        { true, false, false, false, "\u00fc" } };
     ShortcutKeyStates states;
     int number = 0;
     for (const Step& step : GetParam().steps) {
@@ -114,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Activations, ShortcutKeyStatesTest,
                 { 'a', 0, 0, 0, 5000 }, { 't', 0 }, { 'q', 0, 'N', Pressed },
                 { 'q', 0, VirtualKey::Control, Pressed }, { 'q', 0, VirtualKey::Menu, Pressed }, { 'd', 0 },
                 { 't', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } },
+        // "\u00fc" upper-cased is 0xDC in the 8-bit code page.
+        ActivationCase { "AnotherCharacterPressesTheKeyOfItsCode",
+            { { 'a', 3 }, { 't', 0 }, { 'q', 0, 0xDC, Pressed }, { 'q', 0, VirtualKey::Control, Pressed } } },
         ActivationCase { "ADeactivationWithoutActivationChangesNothing",
             { { 'd', 0 }, { 't', 0 }, { 'q', 0, 'N', Up }, { 'q', 0, VirtualKey::Control, Up } } }),
     [](const testing::TestParamInfo<ActivationCase>& row) { return std::string(row.param.name); });
