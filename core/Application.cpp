@@ -235,7 +235,8 @@ int Application::run()
     }
     FormMain& form = p.window.form;
     TellHotkeyConflicts(p.actions.conflicts, p.settings.status);
-    NoticeHiddenStart(form.isMainWindowVisible(), p.platform.tray, *p.platform.notifier);
+    NoticeHiddenStart(form.isMainWindowVisible(), p.settings.models.startup.optStartup() == 1, p.platform.tray,
+        *p.platform.notifier);
     p.platform.singleInstance.laterStarts->listen([&form] { form.showForLaterStart(); });
     // Said once the event loop runs, as its message waits for the user.
     QTimer::singleShot(0, [&p] {

@@ -2,7 +2,8 @@
 # The program used from the keyboard and as a desktop citizen, on openbox
 # with a tray panel, real X key and pointer events and private services:
 # a hidden start without a notification area says so once over a stand-in
-# notification service; a keyboard-only session picks the Timer tab, types
+# notification service, and says nothing when the user chose "Hide the
+# application"; a keyboard-only session picks the Timer tab, types
 # a time and enables the timer (focus marks photographed); Escape closes
 # the hotkey dialog as Cancel does and cancels the warning countdown, which
 # then calls nothing on the stand-in login manager; after the file dialog of
@@ -62,6 +63,18 @@ sleep 1
 main_window_hidden || fail "the hidden start showed the window"
 kill "$program_pid"
 wait_exit "$program_pid" 10
+
+# --- "Hide the application": a hidden start without any sign -------------------
+sed -i 's/^1=True$/1=False/' "$(settings_file)"
+"$dbus_python" "$e2e_dir/dbus_mock.py" "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.Notifications \
+  /org/freedesktop/Notifications clear
+start_program hide_application
+ready_and_hidden
+sleep 1
+! notifications | grep -q "^Notify " || fail "a start with \"Hide the application\" showed a notification"
+kill "$program_pid"
+wait_exit "$program_pid" 10
+settings
 
 # --- another X client holds Ctrl + Alt + L ---------------------------------------
 printf 'ctrl + alt + l\n\ttrue\n' >"$e2e_work/sxhkdrc"
