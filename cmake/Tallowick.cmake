@@ -11,13 +11,16 @@ function(tallowick_warnings target)
 endfunction()
 
 # tallowick_library(<folder> DEPS <targets...>)
-# Builds tallowick_<folder> from every source in <folder>/ (and, for
-# platform, the backends of the target system, TALLOWICK_PLATFORM_BACKENDS,
+# Builds tallowick_<folder> from every source in <folder>/ (and, for core,
+# its pages/; for platform, the backends of the target system, TALLOWICK_PLATFORM_BACKENDS,
 # whose PlatformFactory is the one compiled). Headers are included as
 # "folder/File.h".
 function(tallowick_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(globs ${folder}/*.cpp ${folder}/*.h)
+  if(folder STREQUAL "core")
+    list(APPEND globs core/pages/*.cpp core/pages/*.h)
+  endif()
   if(folder STREQUAL "platform")
     list(APPEND globs platform/${TALLOWICK_PLATFORM_BACKENDS}/*.cpp platform/${TALLOWICK_PLATFORM_BACKENDS}/*.h)
   endif()

@@ -3,7 +3,7 @@
 #include "controls/CommandButton.h"
 #include "controls/FormControl.h"
 #include "controls/TextBox.h"
-#include "core/Pages.h"
+#include "core/pages/Pages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

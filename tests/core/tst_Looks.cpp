@@ -2,7 +2,7 @@
 
 #include "controls/FormControl.h"
 #include "controls/Twips.h"
-#include "core/Pages.h"
+#include "core/pages/Pages.h"
 #include "core/Pictures.h"
 #include "hotkeys/formSelectHotkey.h"
 

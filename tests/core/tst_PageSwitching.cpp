@@ -2,7 +2,7 @@
 
 #include "controls/TabButton.h"
 #include "controls/TextBox.h"
-#include "core/Pages.h"
+#include "core/pages/Pages.h"
 #include "core/Pictures.h"
 
 #include <QComboBox>

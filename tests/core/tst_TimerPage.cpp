@@ -2,7 +2,7 @@
 
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
-#include "core/Pages.h"
+#include "core/pages/Pages.h"
 #include "platform/AtomicFile.h"
 #include "platform/PlatformFactory.h"
 #include "platform/fake/FakeAutostart.h"

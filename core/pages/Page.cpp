@@ -1,6 +1,6 @@
-#include "core/Page.h"
+#include "core/pages/Page.h"
 
-#include "core/PageControls.h"
+#include "core/pages/PageControls.h"
 
 using namespace PageControls;
 

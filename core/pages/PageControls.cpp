@@ -1,4 +1,4 @@
-#include "core/PageControls.h"
+#include "core/pages/PageControls.h"
 
 #include "controls/CommandButton.h"
 #include "controls/Shape.h"

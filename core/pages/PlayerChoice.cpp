@@ -1,4 +1,4 @@
-#include "cd/PlayerChoice.h"
+#include "core/pages/PlayerChoice.h"
 
 #include "apps/PickFile.h"
 #include "apps/ProgramIcon.h"

@@ -1,10 +1,9 @@
-#include "CdFixture.h"
-
 #include "apps/ProgramIcon.h"
-#include "cd/PlayerChoice.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
+#include "core/pages/PlayerChoice.h"
 #include "platform/fake/FakeFileChooser.h"
+#include "tests/cd/CdFixture.h"
 
 #include <QLabel>
 #include <QRadioButton>

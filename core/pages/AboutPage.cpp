@@ -1,8 +1,8 @@
-#include "core/AboutPage.h"
+#include "core/pages/AboutPage.h"
 
-#include "core/PageControls.h"
+#include "core/pages/PageControls.h"
 #include "core/Pictures.h"
-#include "core/TimerPage.h"
+#include "core/pages/TimerPage.h"
 #include "timer/ClockDisplays.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "core/MiscPage.h"
+#include "core/pages/MiscPage.h"
 
-#include "cd/PlayerChoice.h"
+#include "core/pages/PlayerChoice.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
-#include "core/PageBinding.h"
-#include "core/PageCommands.h"
-#include "core/PageControls.h"
+#include "core/pages/PageBinding.h"
+#include "core/pages/PageCommands.h"
+#include "core/pages/PageControls.h"
 #include "settings/SettingsPages.h"
 #include "settings/SettingsSaver.h"
 

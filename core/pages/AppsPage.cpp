@@ -1,4 +1,4 @@
-#include "core/AppsPage.h"
+#include "core/pages/AppsPage.h"
 
 #include "apps/AppListEditor.h"
 #include "apps/AppSearch.h"
@@ -6,9 +6,9 @@
 #include "apps/ProgramIcon.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
-#include "core/PageBinding.h"
-#include "core/PageCommands.h"
-#include "core/PageControls.h"
+#include "core/pages/PageBinding.h"
+#include "core/pages/PageCommands.h"
+#include "core/pages/PageControls.h"
 #include "settings/SettingsPages.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "core/PageBinding.h"
+#include "core/pages/PageBinding.h"
 
 #include "controls/TextBox.h"
 
