@@ -15,7 +15,6 @@
 #include "core/Logging.h"
 #include "core/pages/PageCommands.h"
 #include "core/PageModels.h"
-#include "core/pages/Pages.h"
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
 #include "core/Startup.h"
@@ -160,7 +159,7 @@ struct Application::Parts
                                     settings.models.apps, actions.programs },
             [this] { platform.pacer.pumpEvents(); } };
         // The Timer page's scheduled timer
-        ScheduledTimer scheduledTimer { ScheduledTimer::Services { settings.models.timer, form,
+        ScheduledTimer scheduledTimer { ScheduledTimer::Services { settings.models.timer,
             settings.status, *platform.clock, actions.warning, actions.programs, fileChooser,
             [this] { settings.saver.SaveTimerSettings(); } } };
     };
@@ -171,9 +170,6 @@ struct Application::Parts
     Window window { platform, settings, actions };
     bool running = false;
     std::optional<BindingReport> startupBinding;
-
-    // Once the window's controls are built, the pages connect them.
-    void connectPages();
 };
 
 Application::Application()
@@ -186,7 +182,9 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     QObject::connect(&p.settings.models.cd, &CdModel::autoPlayChanged,
         [&p](bool ticked) { p.actions.autoPlay.chkAutoPlay_Click(ticked); });
-    p.window.form.setPagesBuiltHandler([&p] { p.connectPages(); });
+    p.window.form.setPageCommands(PageCommands { p.settings.saver, p.actions.hotkeyBoxes,
+        p.window.scheduledTimer, p.window.appList, p.window.appSearch, p.window.fileChooser,
+        p.actions.mediaPlayers, p.platform.programIcons });
     // A binding answered during start-up (the first start's zoom serves
     // events) is told once the event loop runs.
     p.platform.keys.source->setBindingListener([&p](const BindingReport& report) {
@@ -201,20 +199,6 @@ Application::Application()
     p.actions.hotkeyAsker.setConflictCheck([&p](const std::string& text, const std::string& ownText) {
         return p.actions.conflicts.notice(text, ownText);
     });
-}
-
-void Application::Parts::connectPages()
-{
-    const PageCommands commands { settings.saver, actions.hotkeyBoxes, window.scheduledTimer, window.appList,
-        window.appSearch, window.fileChooser, actions.mediaPlayers, platform.programIcons };
-    FormMain& form = window.form;
-    form.volumePage().connectCommands(commands);
-    form.shutdownPage().connectCommands(commands);
-    form.appsPage().connectCommands(commands);
-    form.cdPage().connectCommands(commands);
-    form.timerPage().connectCommands(commands);
-    form.startupPage().connectCommands(commands);
-    form.miscPage().connectCommands(commands);
 }
 
 Application::~Application() = default;

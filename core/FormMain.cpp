@@ -7,14 +7,12 @@
 #include "controls/StatusBarLabel.h"
 #include "controls/StatusLine.h"
 #include "controls/TabButton.h"
-#include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
 #include "core/pages/PageControls.h"
 #include "core/pages/Pages.h"
 #include "core/Pictures.h"
 #include "core/StatusText.h"
-#include "platform/SoundDevices.h"
 #include "platform/TrayIcon.h"
 
 #include <QCheckBox>
@@ -53,17 +51,20 @@ void FormMain::buildControls()
     if (controlsBuilt())
         return;
     buildWindow();
-    const SettingsPages& models = m_services.pages;
-    m_startup->bind(models);
-    m_shutdown->bind(models);
-    m_cd->bind(models);
-    m_volume->bind(models);
-    m_apps->bind(models, m_services.icons);
-    m_timer->bind(models);
-    m_misc->bind(models);
+    for (Page* page : m_pages)
+        page->bind(m_services.pages);
     layOut();
-    if (m_pagesBuilt)
-        m_pagesBuilt();
+    if (m_commands)
+        for (Page* page : m_pages)
+            page->connectCommands(*m_commands);
+}
+
+void FormMain::setPageCommands(const PageCommands& commands)
+{
+    m_commands.emplace(commands);
+    if (controlsBuilt())
+        for (Page* page : m_pages)
+            page->connectCommands(*m_commands);
 }
 
 void FormMain::buildWindow()
@@ -98,17 +99,15 @@ void FormMain::buildWindow()
     m_welcome[0] = image(this, Pictures::welcome(devicePixelRatioF()), 3120, 1920, 1965, 855);
     m_welcome[1] = image(this, Pictures::welcomeBanner(devicePixelRatioF()), 2520, 2837, 3360, 345);
 
-    m_volume = new VolumePage(this);
-    m_shutdown = new ShutdownPage(this);
-    m_apps = new AppsPage(this);
-    m_cd = new CDPage(this);
-    m_timer = new TimerPage(this, m_services.clock);
-    m_startup = new StartupPage(this);
-    m_misc = new MiscPage(this);
-    m_about = new AboutPage(this, m_services.clock, *m_timer);
-    m_frames = { m_volume, m_shutdown, m_apps, m_cd, m_timer, m_startup, m_misc, m_about };
-    for (QWidget* frame : m_frames)
-        setBackColour(frame, QColor(64, 64, 64));
+    // Made in the order of their tabs (a braced list is evaluated in order),
+    // which is also their order for the keyboard and screen readers; the
+    // About page draws its digits with the Timer page's.
+    TimerPage* timer = nullptr;
+    m_pages = { new VolumePage(this, m_services.sound), new ShutdownPage(this),
+        new AppsPage(this, m_services.icons), new CDPage(this), timer = new TimerPage(this, m_services.clock),
+        new StartupPage(this), new MiscPage(this), new AboutPage(this, m_services.clock, *timer) };
+    for (Page* page : m_pages)
+        setBackColour(page, QColor(64, 64, 64));
 
     place(new Shape(this, Shape::Kind::HorizontalLine, lineGrey), 30, 4626, 6555, Twips::perPixel);
     m_lblStatus = new StatusBarLabel(m_services.status.text(), this);
@@ -171,10 +170,10 @@ void FormMain::layOut()
     m_titleBar->AlwaysOnTop();
     place(m_shape1, 15, 15, width - 30, height - 30);
     m_titleBar->setWidth(width);
-    for (QWidget* frame : m_frames) {
-        place(frame, Page::frameLeft, Page::frameTop, Page::frameWidth, Page::frameHeight);
-        setBackColour(frame, Qt::black);
-        frame->hide();
+    for (Page* page : m_pages) {
+        place(page, Page::frameLeft, Page::frameTop, Page::frameWidth, Page::frameHeight);
+        setBackColour(page, Qt::black);
+        page->hide();
     }
     m_titleBar->raise();
     m_shape1->raise();
@@ -266,89 +265,15 @@ void FormMain::ShowUnclick(int page)
 
 void FormMain::pageLeft(int page)
 {
-    if (page == 4)
-        m_timer->tmrTime.stop();
-    // The uptime is only seen on its page, so it does not tick behind it.
-    if (page == 7)
-        m_about->tmrWindowsRunning.stop();
+    frameMain(page)->left();
 }
 
 void FormMain::ShowTab(int page)
 {
-    QString text;
-    switch (page) {
-    case 0:
-        text = m_services.sound.count() > 0 ? QStringLiteral("Volume control options.")
-                                            : QStringLiteral("Sound card is not installed in your system.");
-        break;
-    case 1:
-        text = QStringLiteral("Edit shutdown hotkeys.");
-        break;
-    case 2:
-        if (const int count = m_services.pages.apps.appCount(); count > 0)
-            m_services.pages.apps.selectApp(count - 1);
-        text = QStringLiteral("Add or remove application shortcuts.");
-        break;
-    case 3:
-        text = QStringLiteral("CD ROM options.");
-        break;
-    case 4:
-        // Draws the time at once and starts the clock.
-        m_timer->tmrTime_Timer();
-        text = QStringLiteral("Timer options.");
-        break;
-    case 5:
-        text = QStringLiteral("Startup settings.");
-        break;
-    case 6:
-        m_misc->imgPlayer->setPixmap(m_timer->imgTimerAppPath->pixmap());
-        text = QStringLiteral("Miscellaneous options.");
-        break;
-    case 7:
-        m_about->tmrWindowsRunning_Timer();
-        m_about->imgAbout[0]->setPixmap(m_welcome[1]->pixmap());
-        text = QStringLiteral("About.");
-        break;
-    default:
-        return;
-    }
-    m_services.status.setStatus(text.toStdString());
+    m_services.status.setStatus(frameMain(page)->shown());
 }
 
 QString FormMain::statusText() const
 {
     return m_services.status.text();
-}
-
-void FormMain::showTimerArmed(bool armed)
-{
-    buildControls();
-    for (TextBox* box : m_timer->txtTimer)
-        box->setEnabled(!armed);
-    m_timer->txtTimerAppPath->setEnabled(!armed);
-    m_timer->cmdTimer->setCaption(armed ? QStringLiteral("Disable Timer") : QStringLiteral("Enable Timer"));
-}
-
-void FormMain::startTmrTimer(int delayMs)
-{
-    buildControls();
-    m_timer->tmrTimer.start(delayMs);
-}
-
-void FormMain::stopTmrTimer()
-{
-    buildControls();
-    m_timer->tmrTimer.stop();
-}
-
-void FormMain::focusCmdTimer()
-{
-    buildControls();
-    m_timer->cmdTimer->setFocus();
-}
-
-void FormMain::showTimerAppPathNormal()
-{
-    buildControls();
-    m_timer->txtTimerAppPath->ShowNormal();
 }

@@ -2,34 +2,29 @@
 
 #include "core/DispatchTargets.h"
 #include "core/PageSwitcher.h"
+#include "core/pages/PageCommands.h"
 #include "platform/TrayIcon.h"
 #include "settings/SettingsPages.h"
-#include "timer/TimerPageView.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
-class AboutPage;
+class Clock;
 class CommandButton;
 class FormControl;
-class TabButton;
-class Clock;
-class AppsPage;
-class CDPage;
-class MiscPage;
+class Page;
 class Pacer;
 class ProgramIcons;
 class QLabel;
 class ScreenSize;
-class ShutdownPage;
 class SoundDevices;
-class StartupPage;
 class StatusText;
-class TimerPage;
-class VolumePage;
+class TabButton;
 class WindowHints;
 class ZoomAnimation;
 
@@ -38,7 +33,7 @@ class ZoomAnimation;
 // The page values live in the page models; a hidden start builds none of
 // the window's controls, and the controls are built and bound to the
 // models when the window is first shown or one of them is first asked for.
-class FormMain final : public QWidget, public MainWindowToggle, public TimerPageView, private PageView
+class FormMain final : public QWidget, public MainWindowToggle, private PageView
 {
     Q_OBJECT
 
@@ -87,32 +82,30 @@ public:
     double savedHeight() const { return m_savedHeight; }
     int savedWidth() const { return m_savedWidth; }
 
-    // Runs once, right after the controls are built and bound to the
-    // models: the owner connects the pages' commands there.
-    void setPagesBuiltHandler(std::function<void()> handler) { m_pagesBuilt = std::move(handler); }
+    // What the pages' controls set off: each page connects its controls
+    // once they are built (at once when they are built already).
+    void setPageCommands(const PageCommands& commands);
     bool controlsBuilt() const { return m_titleBar != nullptr; }
 
     // The controls, built when first asked for.
-    QWidget* frameMain(int index) { return &built(m_frames.at(size_t(index))); }
-    VolumePage& volumePage() { return built(m_volume); }
-    ShutdownPage& shutdownPage() { return built(m_shutdown); }
-    AppsPage& appsPage() { return built(m_apps); }
-    CDPage& cdPage() { return built(m_cd); }
-    TimerPage& timerPage() { return built(m_timer); }
-    StartupPage& startupPage() { return built(m_startup); }
-    MiscPage& miscPage() { return built(m_misc); }
-    AboutPage& aboutPage() { return built(m_about); }
+    Page* frameMain(int index)
+    {
+        buildControls();
+        return m_pages.at(size_t(index));
+    }
+    // The one page of that class.
+    template <typename PageClass> PageClass& page()
+    {
+        buildControls();
+        for (Page* candidate : m_pages)
+            if (auto* found = dynamic_cast<PageClass*>(candidate))
+                return *found;
+        throw std::logic_error("no such page");
+    }
     CommandButton& cmdExit() { return built(m_cmdExit); }
     FormControl& FormControl1() { return built(m_titleBar); }
     TabButton& TabButton1(int index) { return built(m_tabs.at(size_t(index))); }
     QLabel& imgWelcome(int index) { return built(m_welcome.at(size_t(index))); }
-
-    // What the scheduled timer does to the Timer page's controls
-    void showTimerArmed(bool armed) override;
-    void startTmrTimer(int delayMs) override;
-    void stopTmrTimer() override;
-    void focusCmdTimer() override;
-    void showTimerAppPathNormal() override;
 
     bool isMainWindowVisible() const override;
 
@@ -146,7 +139,7 @@ private:
     double m_savedHeight = 0;
     int m_savedWidth = 0;
     std::unique_ptr<ZoomAnimation> m_zoom;
-    std::function<void()> m_pagesBuilt;
+    std::optional<PageCommands> m_commands;
 
     FormControl* m_titleBar = nullptr;
     CommandButton* m_cmdExit = nullptr;
@@ -154,13 +147,6 @@ private:
     QLabel* m_lblStatus = nullptr;
     std::array<TabButton*, pageCount> m_tabs {};
     std::array<QLabel*, 2> m_welcome {};
-    VolumePage* m_volume = nullptr;
-    ShutdownPage* m_shutdown = nullptr;
-    AppsPage* m_apps = nullptr;
-    CDPage* m_cd = nullptr;
-    TimerPage* m_timer = nullptr;
-    StartupPage* m_startup = nullptr;
-    MiscPage* m_misc = nullptr;
-    AboutPage* m_about = nullptr;
-    std::array<QWidget*, pageCount> m_frames {};
+    // In the order of their tabs
+    std::array<Page*, pageCount> m_pages {};
 };

@@ -10,7 +10,6 @@
 #include "timer/ClockDisplays.h"
 #include "timer/TimerLogging.h"
 #include "timer/TimerModel.h"
-#include "timer/TimerPageView.h"
 
 #include <exception>
 
@@ -32,9 +31,19 @@ std::optional<int> twoDigitNumber(const std::string& text)
 ScheduledTimer::ScheduledTimer(Services services)
     : m_services(std::move(services))
 {
+    m_checks.setSingleShot(true);
+    m_checks.setTimerType(Qt::PreciseTimer);
+    connect(&m_checks, &QTimer::timeout, this, &ScheduledTimer::check);
 }
 
-std::optional<QTime> ScheduledTimer::TimeFromBoxes(
+std::optional<int> ScheduledTimer::nextCheckIn() const
+{
+    if (!m_checks.isActive())
+        return std::nullopt;
+    return m_checks.interval();
+}
+
+std::optional<QTime> ScheduledTimer::timeFromBoxes(
     const std::string& hours, const std::string& minutes, const std::string& seconds)
 {
     const auto h = twoDigitNumber(hours);
@@ -45,7 +54,7 @@ std::optional<QTime> ScheduledTimer::TimeFromBoxes(
     return QTime(*h, *m, *s);
 }
 
-void ScheduledTimer::cmdTimer_Click()
+void ScheduledTimer::toggle()
 {
     if (m_armed)
         disarm();
@@ -61,15 +70,15 @@ void ScheduledTimer::arm()
         if (text.size() == 1)
             values.setTxtTimer(i, "0" + text);
     }
-    const auto time = TimeFromBoxes(values.txtTimer(0), values.txtTimer(1), values.txtTimer(2));
+    const auto time = timeFromBoxes(values.txtTimer(0), values.txtTimer(1), values.txtTimer(2));
     if (!time) {
         m_services.status.setStatus("Invalid timer time, please try again.");
         return;
     }
-    m_services.SaveTimerSettings();
-    m_services.page.showTimerArmed(true);
-    m_services.status.setStatus("Timer is enabled");
+    m_services.saveSettings();
     m_armed = true;
+    emit armedChanged(true);
+    m_services.status.setStatus("Timer is enabled");
     m_setTime = *time;
     m_lastCheck = m_services.clock.currentDateTime();
     qCDebug(lcTimer) << "armed for" << m_setTime.toString(QStringLiteral("HH:mm:ss"));
@@ -79,12 +88,12 @@ void ScheduledTimer::arm()
 void ScheduledTimer::disarm()
 {
     m_armed = false;
-    m_services.page.stopTmrTimer();
-    m_services.page.showTimerArmed(false);
+    m_checks.stop();
+    emit armedChanged(false);
     m_services.status.setStatus("Timer is disabled");
 }
 
-void ScheduledTimer::tmrTimer_Timer()
+void ScheduledTimer::check()
 {
     if (!m_armed)
         return;
@@ -114,7 +123,7 @@ bool ScheduledTimer::reached(const QDateTime& now) const
 
 void ScheduledTimer::scheduleTick(const QDateTime& now)
 {
-    m_services.page.startTmrTimer(NextSecondDelay(now.time().msec()));
+    m_checks.start(NextSecondDelay(now.time().msec()));
 }
 
 void ScheduledTimer::fire()
@@ -139,11 +148,9 @@ void ScheduledTimer::fire()
     }
 }
 
-void ScheduledTimer::txtTimerAppPath_FocusGained()
+void ScheduledTimer::pickApplication()
 {
-    m_services.page.focusCmdTimer();
     const std::string path = PickFile(m_services.files, true);
-    m_services.page.showTimerAppPathNormal();
     if (!path.empty())
         m_services.values.setTxtTimerAppPath(path);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/PointerScreen.h"
 #include "volume/VolumeBars.h"
-#include "volume/VolumeColourLists.h"
+#include "volume/VolumeColours.h"
 #include "volume/VolumeControl.h"
 #include "volume/formVolumeControl.h"
 
@@ -23,7 +23,7 @@ VolumeDisplayController::~VolumeDisplayController() = default;
 void VolumeDisplayController::showDisplay()
 {
     if (!m_form)
-        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), VolumeColourLists::colour(m_colours, 0), m_hints);
+        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), VolumeColours::chosen(m_colours, 0), m_hints);
     m_form->show();
 }
 
@@ -32,8 +32,8 @@ void VolumeDisplayController::prcVolumeChanged()
     if (!m_form)
         return;
     const int level = m_volume.GetVolumePercent();
-    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()), VolumeColourLists::colour(m_colours, 0),
-        VolumeColourLists::colour(m_colours, 1));
+    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()), VolumeColours::chosen(m_colours, 0),
+        VolumeColours::chosen(m_colours, 1));
 }
 
 void VolumeDisplayController::restartHideTimer()

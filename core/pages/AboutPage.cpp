@@ -48,3 +48,15 @@ void AboutPage::tmrWindowsRunning_Timer()
     m_digits.showDigits(reading.digits, imgWindowsRunning);
     tmrWindowsRunning.start(reading.nextChangeMs);
 }
+
+std::string AboutPage::shown()
+{
+    tmrWindowsRunning_Timer();
+    imgAbout[0]->setPixmap(Pictures::welcomeBanner(devicePixelRatioF()));
+    return "About.";
+}
+
+void AboutPage::left()
+{
+    tmrWindowsRunning.stop();
+}

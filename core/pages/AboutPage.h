@@ -16,6 +16,11 @@ class AboutPage final : public Page
 public:
     // The digits are drawn with the Timer page's digit pictures.
     AboutPage(QWidget* parent, const Clock& clock, const TimerPage& digits);
+    // Draws the uptime and its picture, and starts the uptime display.
+    std::string shown() override;
+    // The uptime is only seen on its page, so it does not tick behind it.
+    void left() override;
+
     std::array<QLabel*, 2> imgAbout {};
     QLabel* lblVersion = nullptr;
     QLabel* lblLicence = nullptr;

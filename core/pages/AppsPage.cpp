@@ -17,8 +17,9 @@
 using namespace PageControls;
 using namespace PageBinding;
 
-AppsPage::AppsPage(QWidget* parent)
+AppsPage::AppsPage(QWidget* parent, ProgramIcons& icons)
     : Page(parent)
+    , m_icons(icons)
 {
     picAppIcon = image(this, QPixmap(), 800, 280, 480, 480);
     comboApp = dropDownList(this, 1800, 360, 2055, 345, QColor(0, 0, 128));
@@ -35,9 +36,10 @@ AppsPage::AppsPage(QWidget* parent)
         = commandButton(this, QStringLiteral("Automatically search and add programs"), 240, 3000, 4455);
 }
 
-void AppsPage::bind(const SettingsPages& models, ProgramIcons& icons)
+void AppsPage::bind(const SettingsPages& models)
 {
     AppListModel& model = models.apps;
+    m_model = &model;
     auto* titles = new AppTitleModel(model, comboApp);
     {
         const QSignalBlocker quiet(comboApp);
@@ -52,12 +54,12 @@ void AppsPage::bind(const SettingsPages& models, ProgramIcons& icons)
     };
     // The selected application's path, hotkey and icon; none selected
     // clears them.
-    auto showSelected = [this, &model, &icons](int n) {
+    auto showSelected = [this, &model](int n) {
         const QSignalBlocker quiet(comboApp);
         comboApp->setCurrentIndex(n);
         showText(txtAppPath, model.appPath(n));
         showText(txtAppKey, model.appKey(n));
-        DrawProgramIcon(*picAppIcon, model.appPath(n), icons);
+        DrawProgramIcon(*picAppIcon, model.appPath(n), m_icons);
     };
     showRows();
     if (model.selectedApp() >= 0)
@@ -78,4 +80,12 @@ void AppsPage::connectCommands(const PageCommands& commands)
     QObject::connect(cmdAppRemove, &CommandButton::Click, [&list] { list.cmdAppRemove_Click(); });
     AppSearch& search = commands.appSearch;
     QObject::connect(cmdAppSearch, &CommandButton::Click, [&search] { search.cmdAppSearch_Click(); });
+}
+
+// The page opens on the last application of the list.
+std::string AppsPage::shown()
+{
+    if (const int count = m_model->appCount(); count > 0)
+        m_model->selectApp(count - 1);
+    return "Add or remove application shortcuts.";
 }

@@ -2,12 +2,11 @@
 
 #include "core/pages/Page.h"
 
+class AppListModel;
 class CommandButton;
 class ProgramIcons;
 class QComboBox;
 class QLabel;
-struct PageCommands;
-struct SettingsPages;
 class TextBox;
 
 // The App Shortcuts page: the application list in its combo box, the
@@ -15,12 +14,10 @@ class TextBox;
 class AppsPage final : public Page
 {
 public:
-    explicit AppsPage(QWidget* parent);
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models, ProgramIcons& icons);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    AppsPage(QWidget* parent, ProgramIcons& icons);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    std::string shown() override;
 
     QLabel* picAppIcon = nullptr;
     QComboBox* comboApp = nullptr;
@@ -30,4 +27,8 @@ public:
     CommandButton* cmdAppEdit = nullptr;
     CommandButton* cmdAppRemove = nullptr;
     CommandButton* cmdAppSearch = nullptr;
+
+private:
+    ProgramIcons& m_icons;
+    AppListModel* m_model = nullptr;
 };

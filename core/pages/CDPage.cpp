@@ -61,3 +61,8 @@ void CDPage::connectCommands(const PageCommands& commands)
     SettingsSaver& saver = commands.saver;
     QObject::connect(cmdSaveCDSettings, &CommandButton::Click, [&saver] { saver.cmdSaveCDSettingsClick(); });
 }
+
+std::string CDPage::shown()
+{
+    return "CD ROM options.";
+}

@@ -7,8 +7,6 @@
 class CommandButton;
 class QCheckBox;
 class QLabel;
-struct PageCommands;
-struct SettingsPages;
 class TextBox;
 
 // The Compact Disk page: the drive found at load, the three CD hotkeys and
@@ -17,11 +15,9 @@ class CDPage final : public Page
 {
 public:
     explicit CDPage(QWidget* parent);
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    std::string shown() override;
 
     std::array<QLabel*, 2> imgCDDrive {}; // the drive, the no-drive cross over it
     QLabel* lblCDDrive = nullptr;

@@ -6,6 +6,7 @@
 #include "core/pages/PageBinding.h"
 #include "core/pages/PageCommands.h"
 #include "core/pages/PageControls.h"
+#include "core/Pictures.h"
 #include "settings/SettingsPages.h"
 #include "settings/SettingsSaver.h"
 
@@ -54,4 +55,10 @@ void MiscPage::connectCommands(const PageCommands& commands)
     QObject::connect(cmdSaveMisc, &CommandButton::Click, [&saver] { saver.cmdSaveMiscClick(); });
     QObject::connect(
         cmdLoadDefaultSettings, &CommandButton::Click, [&saver] { saver.cmdLoadDefaultSettingsClick(); });
+}
+
+std::string MiscPage::shown()
+{
+    imgPlayer->setPixmap(Pictures::application(devicePixelRatioF()));
+    return "Miscellaneous options.";
 }

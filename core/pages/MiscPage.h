@@ -9,8 +9,6 @@ class CommandButton;
 class PlayerChoice;
 class QLabel;
 class QRadioButton;
-struct PageCommands;
-struct SettingsPages;
 class TextBox;
 
 // The Miscellaneous page: the video CD player choice and the defaults.
@@ -19,11 +17,9 @@ class MiscPage final : public Page
 public:
     explicit MiscPage(QWidget* parent);
     ~MiscPage() override;
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    std::string shown() override;
 
     QLabel* picPlayer = nullptr;
     std::array<QRadioButton*, 2> optPlayVcd {};

@@ -10,3 +10,11 @@ Page::Page(QWidget* parent)
     setAutoFillBackground(true);
     place(this, frameLeft, frameTop, frameWidth, frameHeight);
 }
+
+// A page without values or commands (the About page) binds and connects
+// nothing, and runs nothing that would need stopping.
+void Page::bind(const SettingsPages&) { }
+
+void Page::connectCommands(const PageCommands&) { }
+
+void Page::left() { }

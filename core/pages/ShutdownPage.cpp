@@ -50,3 +50,8 @@ void ShutdownPage::connectCommands(const PageCommands& commands)
     SettingsSaver& saver = commands.saver;
     QObject::connect(cmdShutdown, &CommandButton::Click, [&saver] { saver.cmdShutdownClick(); });
 }
+
+std::string ShutdownPage::shown()
+{
+    return "Edit shutdown hotkeys.";
+}

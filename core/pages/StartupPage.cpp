@@ -48,3 +48,8 @@ void StartupPage::connectCommands(const PageCommands& commands)
     SettingsSaver& saver = commands.saver;
     QObject::connect(cmdStartupSave, &CommandButton::Click, [&saver] { saver.cmdStartupSaveClick(); });
 }
+
+std::string StartupPage::shown()
+{
+    return "Startup settings.";
+}

@@ -8,8 +8,6 @@ class CommandButton;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
-struct PageCommands;
-struct SettingsPages;
 
 // The Startup page: the start at login and what a start does with the
 // window.
@@ -17,11 +15,9 @@ class StartupPage final : public Page
 {
 public:
     explicit StartupPage(QWidget* parent);
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    std::string shown() override;
 
     QCheckBox* chkStartupAuto = nullptr;
     std::array<QRadioButton*, 2> optStartup {};

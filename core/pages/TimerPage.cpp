@@ -53,7 +53,6 @@ TimerPage::TimerPage(QWidget* parent, const Clock& clock)
         imgNumber[size_t(d)] = image(this, Pictures::digit(d, devicePixelRatioF()), 0, 0, 195, 255);
         imgNumber[size_t(d)]->hide();
     }
-    secondTicker(tmrTimer);
     secondTicker(tmrTime);
     connect(&tmrTime, &QTimer::timeout, this, &TimerPage::tmrTime_Timer);
 }
@@ -91,9 +90,38 @@ void TimerPage::bind(const SettingsPages& models)
 
 void TimerPage::connectCommands(const PageCommands& commands)
 {
-    ScheduledTimer& timer = commands.scheduledTimer;
-    QObject::connect(cmdTimer, &CommandButton::Click, [&timer] { timer.cmdTimer_Click(); });
-    QObject::connect(&tmrTimer, &QTimer::timeout, [&timer] { timer.tmrTimer_Timer(); });
-    QObject::connect(
-        txtTimerAppPath, &TextBox::FocusGained, [&timer] { timer.txtTimerAppPath_FocusGained(); });
+    connectTimer(commands.scheduledTimer);
+}
+
+void TimerPage::connectTimer(ScheduledTimer& timer)
+{
+    QObject::connect(cmdTimer, &CommandButton::Click, [&timer] { timer.toggle(); });
+    QObject::connect(&timer, &ScheduledTimer::armedChanged, this, &TimerPage::showArmed);
+    // The box gains the focus only while it is enabled. The button holds
+    // the focus while the file dialog runs, and the box gets its normal
+    // look back afterwards.
+    QObject::connect(txtTimerAppPath, &TextBox::FocusGained, this, [this, &timer] {
+        cmdTimer->setFocus();
+        timer.pickApplication();
+        txtTimerAppPath->ShowNormal();
+    });
+}
+
+void TimerPage::showArmed(bool armed)
+{
+    for (TextBox* box : txtTimer)
+        box->setEnabled(!armed);
+    txtTimerAppPath->setEnabled(!armed);
+    cmdTimer->setCaption(armed ? QStringLiteral("Disable Timer") : QStringLiteral("Enable Timer"));
+}
+
+std::string TimerPage::shown()
+{
+    tmrTime_Timer();
+    return "Timer options.";
+}
+
+void TimerPage::left()
+{
+    tmrTime.stop();
 }

@@ -12,8 +12,7 @@ class Clock;
 class CommandButton;
 class QLabel;
 class QRadioButton;
-struct PageCommands;
-struct SettingsPages;
+class ScheduledTimer;
 class TextBox;
 
 // The Timer page: the clock, the time and option of the scheduled timer and
@@ -22,11 +21,14 @@ class TimerPage final : public Page
 {
 public:
     TimerPage(QWidget* parent, const Clock& clock);
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    // The button arms and disarms the timer, the page shows whether it is
+    // armed, and the path box picks the application.
+    void connectTimer(ScheduledTimer& timer);
+    std::string shown() override;
+    // The clock is only seen on its page, so it does not tick behind it.
+    void left() override;
 
     QWidget* frameTime = nullptr;
     std::array<QLabel*, 8> imgTime {}; // six digits, then the two colons
@@ -36,7 +38,6 @@ public:
     TextBox* txtTimerAppPath = nullptr;
     CommandButton* cmdTimer = nullptr;
     std::array<QLabel*, 10> imgNumber {}; // the digit pictures, never visible
-    QTimer tmrTimer;
     QTimer tmrTime;
 
     // Draws the time and starts the clock for the next second.
@@ -45,5 +46,9 @@ public:
     void showDigits(const std::string& digits, std::span<QLabel* const> images) const;
 
 private:
+    // Armed: the time and the path boxes disabled, the button reading
+    // "Disable Timer". Disarmed: the boxes enabled, "Enable Timer".
+    void showArmed(bool armed);
+
     const Clock& m_clock;
 };

@@ -6,10 +6,11 @@
 #include "core/pages/PageCommands.h"
 #include "core/pages/PageControls.h"
 #include "hotkeys/HotkeyBoxFlow.h"
+#include "platform/SoundDevices.h"
 #include "settings/SettingsPages.h"
 #include "settings/SettingsSaver.h"
 #include "volume/ColourNames.h"
-#include "volume/VolumeColourLists.h"
+#include "volume/VolumeColours.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,8 +18,9 @@
 using namespace PageControls;
 using namespace PageBinding;
 
-VolumePage::VolumePage(QWidget* parent)
+VolumePage::VolumePage(QWidget* parent, const SoundDevices& sound)
     : Page(parent)
+    , m_sound(sound)
 {
     label(this, QStringLiteral("Increase volume : "), 480, 375);
     txtVolume[0] = textBox(this, QString(), 2400, 330, 2055);
@@ -57,20 +59,33 @@ void VolumePage::bind(const SettingsPages& models)
     for (int i = 0; i < 2; ++i)
         QObject::connect(comboColors[size_t(i)], &QComboBox::currentIndexChanged, this,
             [&model, i](int position) { model.setComboColors(i, position); });
+    // The swatches show what the settings chose, and follow the lists from
+    // now on, whether the user or the settings loader picks the entry.
+    for (int i = 0; i < 2; ++i) {
+        QObject::connect(comboColors[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { showSwatch(i); });
+        showSwatch(i);
+    }
 }
 
-VolumePage::~VolumePage() = default;
+void VolumePage::showSwatch(int index)
+{
+    // The page's labels take their look from style sheets, which a palette
+    // cannot override.
+    const QColor colour = VolumeColours::at(comboColors.at(size_t(index))->currentIndex());
+    lblVolumeColor.at(size_t(index))->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
 
 void VolumePage::connectCommands(const PageCommands& commands)
 {
     // The step is a number, not a hotkey: only the first two boxes ask.
     for (int i = 0; i < 2; ++i)
         commands.hotkeyBoxes.attach(*txtVolume[size_t(i)], *cmdSaveVolumeSettings);
-    // The swatches show what the settings chose.
-    m_colours = std::make_unique<VolumeColourLists>(comboColors, lblVolumeColor);
-    for (int i = 0; i < 2; ++i)
-        m_colours->comboColors_Click(i);
     SettingsSaver& saver = commands.saver;
     QObject::connect(
         cmdSaveVolumeSettings, &CommandButton::Click, [&saver] { saver.cmdSaveVolumeSettingsClick(); });
+}
+
+std::string VolumePage::shown()
+{
+    return m_sound.count() > 0 ? "Volume control options." : "Sound card is not installed in your system.";
 }

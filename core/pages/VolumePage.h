@@ -3,34 +3,31 @@
 #include "core/pages/Page.h"
 
 #include <array>
-#include <memory>
 
 class CommandButton;
 class QComboBox;
 class QLabel;
-struct PageCommands;
-struct SettingsPages;
+class SoundDevices;
 class TextBox;
-class VolumeColourLists;
 
 // The Volume Control page: the two volume hotkeys, the step and the colours
 // of the volume bars.
 class VolumePage final : public Page
 {
 public:
-    explicit VolumePage(QWidget* parent);
-    ~VolumePage() override;
-    // Shows the page's model now and after every change, and writes the
-    // user's changes back to it.
-    void bind(const SettingsPages& models);
-    // Connects the page's controls to what they set off.
-    void connectCommands(const PageCommands& commands);
+    VolumePage(QWidget* parent, const SoundDevices& sound);
+    void bind(const SettingsPages& models) override;
+    void connectCommands(const PageCommands& commands) override;
+    std::string shown() override;
 
     std::array<TextBox*, 3> txtVolume {}; // increase, decrease hotkeys; the step
     std::array<QComboBox*, 2> comboColors {};
-    std::array<QLabel*, 2> lblVolumeColor {};
+    std::array<QLabel*, 2> lblVolumeColor {}; // the swatch of each list's colour
     CommandButton* cmdSaveVolumeSettings = nullptr;
 
 private:
-    std::unique_ptr<VolumeColourLists> m_colours;
+    // The swatch beside a colour list shows the list's colour.
+    void showSwatch(int index);
+
+    const SoundDevices& m_sound;
 };

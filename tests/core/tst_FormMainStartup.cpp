@@ -131,17 +131,17 @@ private slots:
         hidden.form.ShowMainWindow(true);
         QVERIFY(hidden.form.controlsBuilt());
         QCOMPARE(readEveryValue(hidden.models), readEveryValue(built.models));
-        QCOMPARE(hidden.form.appsPage().txtAppPath->Text(), QStringLiteral("/opt/mail, news/run"));
-        QCOMPARE(hidden.form.appsPage().comboApp->currentText(), QStringLiteral("Mail, News"));
+        QCOMPARE(hidden.form.page<AppsPage>().txtAppPath->Text(), QStringLiteral("/opt/mail, news/run"));
+        QCOMPARE(hidden.form.page<AppsPage>().comboApp->currentText(), QStringLiteral("Mail, News"));
         QCOMPARE(autoPlayClicks, std::vector<bool> { true });
-        QVERIFY(hidden.form.cdPage().chkAutoPlay->isChecked());
-        QVERIFY(hidden.form.miscPage().optPlayVcd[1]->isChecked());
-        QCOMPARE(hidden.form.timerPage().txtTimer[0]->Text(), QStringLiteral("00"));
+        QVERIFY(hidden.form.page<CDPage>().chkAutoPlay->isChecked());
+        QVERIFY(hidden.form.page<MiscPage>().optPlayVcd[1]->isChecked());
+        QCOMPARE(hidden.form.page<TimerPage>().txtTimer[0]->Text(), QStringLiteral("00"));
 
         // The controls hold the values from now on.
         hidden.models.cd.setChkAutoPlay(0);
         QCOMPARE(autoPlayClicks, (std::vector<bool> { true, false }));
-        QVERIFY(!hidden.form.cdPage().chkAutoPlay->isChecked());
+        QVERIFY(!hidden.form.page<CDPage>().chkAutoPlay->isChecked());
     }
 
     // Before the controls exist, positions outside a list or an option
@@ -253,11 +253,11 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         QVERIFY(rig.tray.shown());
-        rig.form.startupPage().optStartup[1]->setChecked(true);
+        rig.form.page<StartupPage>().optStartup[1]->setChecked(true);
         QVERIFY(rig.tray.shown()); // not before the next show or hide
         rig.form.ShowMainWindow(true);
         QVERIFY(!rig.tray.shown());
-        rig.form.startupPage().optStartup[0]->setChecked(true);
+        rig.form.page<StartupPage>().optStartup[0]->setChecked(true);
         rig.form.ShowMainWindow(false);
         QVERIFY(rig.tray.shown());
     }

@@ -126,7 +126,7 @@ private slots:
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.TabButton1_Click(7);
-        AboutPage& about = rig.form.aboutPage();
+        AboutPage& about = rig.form.page<AboutPage>();
         const qreal ratio = rig.form.devicePixelRatioF();
         const QImage page = about.grab().toImage();
         for (const auto& [label, picture] : { std::pair { about.imgAbout[0], Pictures::welcomeBanner(ratio) },
@@ -146,15 +146,35 @@ private slots:
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.TabButton1_Click(2);
-        QComboBox* apps = rig.form.appsPage().comboApp;
+        QComboBox* apps = rig.form.page<AppsPage>().comboApp;
         const QImage grab = apps->grab().toImage();
         const int x = qRound(4 * grab.devicePixelRatio());
         for (int y = qRound(2 * grab.devicePixelRatio()); y < grab.height() - 2 * grab.devicePixelRatio(); ++y)
             QCOMPARE(grab.pixelColor(x, y), QColor(0, 0, 128));
-        for (QComboBox* list : { apps, rig.form.volumePage().comboColors[0] }) {
+        for (QComboBox* list : { apps, rig.form.page<VolumePage>().comboColors[0] }) {
             QCOMPARE(list->view()->palette().color(QPalette::Base), QColor(Qt::black));
             QCOMPARE(list->view()->palette().color(QPalette::Text), QColor(Qt::white));
         }
+    }
+
+    // Each colour list's swatch shows the list's colour, whether the
+    // settings or the user pick it; black for none.
+    void swatchesFollowTheirLists()
+    {
+        FormMainRig rig;
+        rig.settings.onLoad = [](const SettingsPages& pages) {
+            pages.startup.selectOptStartup(0);
+            pages.volume.setComboColors(0, 3); // Green
+            pages.volume.setComboColors(1, 2); // Red
+        };
+        rig.loadExisting();
+        VolumePage& page = rig.form.page<VolumePage>();
+        QVERIFY(page.lblVolumeColor[0]->styleSheet().contains(QStringLiteral("#00ff00")));
+        QVERIFY(page.lblVolumeColor[1]->styleSheet().contains(QStringLiteral("#ff0000")));
+        page.comboColors[0]->setCurrentIndex(6); // Dark Grey
+        QVERIFY(page.lblVolumeColor[0]->styleSheet().contains(QStringLiteral("#484848")));
+        rig.models.volume.setComboColors(1, -1);
+        QVERIFY(page.lblVolumeColor[1]->styleSheet().contains(QStringLiteral("#000000")));
     }
 
     // The clock's digits are as crisp as their pixel pictures.
@@ -165,7 +185,7 @@ private slots:
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.TabButton1_Click(7);
-        QLabel* digit = rig.form.aboutPage().imgWindowsRunning[0];
+        QLabel* digit = rig.form.page<AboutPage>().imgWindowsRunning[0];
         const QImage shown = digit->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawn = digit->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);

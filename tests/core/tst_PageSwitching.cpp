@@ -97,7 +97,7 @@ private slots:
         rig.sound.setCount(0);
         rig.loadExisting();
         rig.form.TabButton1_Click(0);
-        for (TextBox* box : rig.form.volumePage().txtVolume)
+        for (TextBox* box : rig.form.page<VolumePage>().txtVolume)
             QVERIFY(box->Enabled());
     }
 
@@ -118,7 +118,7 @@ private slots:
         FormMainRig rig;
         rig.clock.setTime(QTime(13, 5, 9));
         rig.loadExisting();
-        TimerPage& timer = rig.form.timerPage();
+        TimerPage& timer = rig.form.page<TimerPage>();
         QVERIFY(!timer.tmrTime.isActive());
 
         rig.form.TabButton1_Click(4);
@@ -143,7 +143,7 @@ private slots:
         FormMainRig rig;
         rig.clock.setTickCount(((1u * 24 + 2) * 60 + 3) * 60000u + 4000u);
         rig.loadExisting();
-        AboutPage& about = rig.form.aboutPage();
+        AboutPage& about = rig.form.page<AboutPage>();
         rig.form.TabButton1_Click(7);
         QVERIFY(about.tmrWindowsRunning.isActive());
         const int expected[] = { 0, 1, 0, 2, 0, 3, 0, 4 };
@@ -162,7 +162,7 @@ private slots:
         rig.loadExisting();
         rig.form.TabButton1_Click(6);
         QVERIFY(samePicture(
-            rig.form.miscPage().imgPlayer->pixmap(), rig.form.timerPage().imgTimerAppPath->pixmap()));
+            rig.form.page<MiscPage>().imgPlayer->pixmap(), rig.form.page<TimerPage>().imgTimerAppPath->pixmap()));
     }
 
     void appShortcutsSelectsTheLastApplication()
@@ -174,7 +174,7 @@ private slots:
             pages.apps.addApp("Browser", "/usr/bin/browser", "Win + B");
         };
         rig.loadExisting();
-        AppsPage& apps = rig.form.appsPage();
+        AppsPage& apps = rig.form.page<AppsPage>();
         QCOMPARE(apps.comboApp->currentIndex(), -1); // nothing selected after load
 
         rig.form.TabButton1_Click(2);
@@ -190,7 +190,7 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.TabButton1_Click(2);
-        QCOMPARE(rig.form.appsPage().comboApp->currentIndex(), -1);
+        QCOMPARE(rig.form.page<AppsPage>().comboApp->currentIndex(), -1);
         QCOMPARE(rig.form.statusText(), QStringLiteral("Add or remove application shortcuts."));
     }
 

@@ -36,10 +36,7 @@ struct TimerPageRig
     TimerPageRig()
     {
         form.loadExisting();
-        QObject::connect(
-            form.form.timerPage().cmdTimer, &CommandButton::Click, [this] { timer.cmdTimer_Click(); });
-        QObject::connect(
-            &form.form.timerPage().tmrTimer, &QTimer::timeout, [this] { timer.tmrTimer_Timer(); });
+        form.form.page<TimerPage>().connectTimer(timer);
     }
 
     QString fileText() const
@@ -58,7 +55,7 @@ struct TimerPageRig
     SettingsSaver saver { settingsFile, form.models.all(), autostart, form.messageBox };
     NoActions actions;
     FakeFileChooser chooser;
-    ScheduledTimer timer { ScheduledTimer::Services { form.models.timer, form.form, form.models.status,
+    ScheduledTimer timer { ScheduledTimer::Services { form.models.timer, form.models.status,
         form.clock, actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
 };
 
@@ -80,7 +77,7 @@ private slots:
     void armingPadsTheBoxesSavesTheSectionAndLocksThePage()
     {
         TimerPageRig rig;
-        TimerPage& page = rig.form.form.timerPage();
+        TimerPage& page = rig.form.form.page<TimerPage>();
         rig.form.models.timer.setTxtTimer(0, "7");
         rig.form.models.timer.setTxtTimer(1, "5");
         rig.form.models.timer.setTxtTimer(2, "0");
@@ -96,7 +93,7 @@ private slots:
         QVERIFY(!boxesEnabled(page));
         QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Disable Timer"));
         QCOMPARE(rig.form.form.statusText(), QStringLiteral("Timer is enabled"));
-        QVERIFY(page.tmrTimer.isActive());
+        QVERIFY(rig.timer.nextCheckIn());
         // The option buttons stay usable while armed.
         QVERIFY(page.optTimer[0]->isEnabled());
 
@@ -106,37 +103,50 @@ private slots:
         QVERIFY(boxesEnabled(page));
         QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
         QCOMPARE(rig.form.form.statusText(), QStringLiteral("Timer is disabled"));
-        QVERIFY(!page.tmrTimer.isActive());
+        QVERIFY(!rig.timer.nextCheckIn());
         QCOMPARE(rig.fileText(), QStringLiteral("[Timer]\n0=070500\n1=1\n2=/usr/bin/editor\n"));
     }
 
     void anInvalidTimeLeavesThePageAsItWas()
     {
         TimerPageRig rig;
-        TimerPage& page = rig.form.form.timerPage();
+        TimerPage& page = rig.form.form.page<TimerPage>();
         rig.form.models.timer.setTxtTimer(0, "24");
         emit page.cmdTimer->Click();
         QCOMPARE(rig.form.form.statusText(), QStringLiteral("Invalid timer time, please try again."));
         QVERIFY(boxesEnabled(page));
         QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
-        QVERIFY(!page.tmrTimer.isActive());
+        QVERIFY(!rig.timer.nextCheckIn());
         QVERIFY(rig.fileText().isEmpty());
     }
 
     void theTimerFiresFromItsOwnTick()
     {
         TimerPageRig rig;
-        TimerPage& page = rig.form.form.timerPage();
+        TimerPage& page = rig.form.form.page<TimerPage>();
         rig.form.clock.setTime(QTime(8, 59, 59, 990));
         rig.form.models.timer.setTxtTimer(0, "09");
         rig.form.models.timer.selectOptTimer(0);
         emit page.cmdTimer->Click();
-        QVERIFY(page.tmrTimer.remainingTime() <= 15);
+        QVERIFY(rig.timer.nextCheckIn().value_or(1000) <= 15);
 
         rig.form.clock.advance(15);
         QTRY_COMPARE(rig.actions.loads, 1);
-        QVERIFY(!page.tmrTimer.isActive());
+        QVERIFY(!rig.timer.nextCheckIn());
         QCOMPARE(page.cmdTimer->Caption(), QStringLiteral("Enable Timer"));
+    }
+
+    // The button holds the focus while the file dialog runs; the picked
+    // file becomes the application to open.
+    void thePathBoxPicksTheApplication()
+    {
+        TimerPageRig rig;
+        TimerPage& page = rig.form.form.page<TimerPage>();
+        rig.chooser.answer("/home/user/notes.txt");
+        emit page.txtTimerAppPath->FocusGained();
+        QCOMPARE(rig.chooser.requests().size(), size_t(1));
+        QCOMPARE(page.txtTimerAppPath->Text(), QStringLiteral("/home/user/notes.txt"));
+        QCOMPARE(rig.form.models.timer.txtTimerAppPath(), std::string("/home/user/notes.txt"));
     }
 
     void theClocksTickJustAfterTheirNextSecond()
@@ -147,11 +157,11 @@ private slots:
         rig.loadExisting();
 
         rig.form.TabButton1_Click(4);
-        const int clockDelay = rig.form.timerPage().tmrTime.remainingTime();
+        const int clockDelay = rig.form.page<TimerPage>().tmrTime.remainingTime();
         QVERIFY2(clockDelay > 700 && clockDelay <= 760, qPrintable(QString::number(clockDelay)));
 
         rig.form.TabButton1_Click(7);
-        const int uptimeDelay = rig.form.aboutPage().tmrWindowsRunning.remainingTime();
+        const int uptimeDelay = rig.form.page<AboutPage>().tmrWindowsRunning.remainingTime();
         QVERIFY2(uptimeDelay >= 0 && uptimeDelay <= 20, qPrintable(QString::number(uptimeDelay)));
     }
 };

@@ -10,7 +10,7 @@ namespace {
 TEST_F(ScheduledTimerTest, ArmingPadsSingleCharactersSavesAndShowsTheArmedPage)
 {
     setBoxes("7", "5", "0");
-    timer.cmdTimer_Click();
+    timer.toggle();
 
     EXPECT_EQ(boxes(), (std::array<std::string, 3> { "07", "05", "00" }));
     EXPECT_EQ(saved, std::vector<std::string> { "070500" });
@@ -18,8 +18,8 @@ TEST_F(ScheduledTimerTest, ArmingPadsSingleCharactersSavesAndShowsTheArmedPage)
     EXPECT_TRUE(page.armedLook);
     EXPECT_EQ(page.status(), "Timer is enabled");
     // The first tick comes just after the next second begins.
-    EXPECT_GT(page.pendingTick, 1000);
-    EXPECT_LE(page.pendingTick, 1010);
+    EXPECT_GT(pendingTick(), 1000);
+    EXPECT_LE(pendingTick(), 1010);
 }
 
 struct InvalidTime
@@ -36,12 +36,12 @@ class InvalidTimes : public ScheduledTimerTest, public testing::WithParamInterfa
 TEST_P(InvalidTimes, AreRefusedAndNothingChanges)
 {
     setBoxes(GetParam().h, GetParam().m, GetParam().s);
-    timer.cmdTimer_Click();
+    timer.toggle();
 
     EXPECT_EQ(page.status(), "Invalid timer time, please try again.");
     EXPECT_FALSE(timer.armed());
     EXPECT_FALSE(page.armedLook);
-    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_EQ(pendingTick(), -1);
     EXPECT_TRUE(saved.empty());
 }
 
@@ -55,26 +55,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvalidTimes,
 TEST_F(ScheduledTimerTest, APaddedBoxStaysPaddedWhenAnotherIsInvalid)
 {
     setBoxes("9", "75", "3");
-    timer.cmdTimer_Click();
+    timer.toggle();
     EXPECT_EQ(boxes(), (std::array<std::string, 3> { "09", "75", "03" }));
     EXPECT_EQ(page.status(), "Invalid timer time, please try again.");
 }
 
 TEST(TimeFromBoxes, TakesTheWholeDay)
 {
-    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("00", "00", "00"), QTime(0, 0, 0));
-    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("23", "59", "59"), QTime(23, 59, 59));
-    EXPECT_EQ(ScheduledTimer::TimeFromBoxes("07", "05", "00"), QTime(7, 5, 0));
+    EXPECT_EQ(ScheduledTimer::timeFromBoxes("00", "00", "00"), QTime(0, 0, 0));
+    EXPECT_EQ(ScheduledTimer::timeFromBoxes("23", "59", "59"), QTime(23, 59, 59));
+    EXPECT_EQ(ScheduledTimer::timeFromBoxes("07", "05", "00"), QTime(7, 5, 0));
 }
 
 TEST_F(ScheduledTimerTest, DisarmingSavesNothingAndNeverFires)
 {
     armFor("12", "00", "00");
-    timer.cmdTimer_Click();
+    timer.toggle();
 
     EXPECT_FALSE(timer.armed());
     EXPECT_FALSE(page.armedLook);
-    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_EQ(pendingTick(), -1);
     EXPECT_EQ(page.status(), "Timer is disabled");
     EXPECT_EQ(saved.size(), 1u);
 
@@ -96,10 +96,10 @@ TEST_F(ScheduledTimerTest, FiresOnceWhenTheSetSecondComesAndNeverBefore)
     EXPECT_TRUE(actions.calls.empty());
     EXPECT_TRUE(timer.armed());
 
-    tickAfter(std::uint64_t(page.pendingTick));
+    tickAfter(std::uint64_t(pendingTick()));
     EXPECT_FALSE(timer.armed());
     EXPECT_FALSE(page.armedLook);
-    EXPECT_EQ(page.pendingTick, -1);
+    EXPECT_EQ(pendingTick(), -1);
     EXPECT_EQ(actions.calls, std::vector<std::string> { "start " + values.txtTimerAppPath() });
     EXPECT_EQ(page.statuses.at(page.statuses.size() - 2), "Timer is disabled");
     EXPECT_EQ(page.status(), "Editor is opened");
@@ -114,7 +114,7 @@ TEST_F(ScheduledTimerTest, ATickOneAndAHalfSecondsLateStillFiresOnce)
     values.setTxtTimerAppPath(existingFile("Editor.bin"));
     armFor("12", "00", "00");
     clock.setTime(QTime(11, 59, 59, 5));
-    timer.tmrTimer_Timer();
+    timer.check();
     ASSERT_TRUE(actions.calls.empty());
 
     // Due at 12:00:00.005; the thread was busy until 12:00:01.505.
@@ -146,7 +146,7 @@ TEST_P(LateTicks, FireWithinAMinuteOrWhenTheSetTimeComesAgain)
     tickAfter(1005); // 11:59:51.005
     const QDateTime setTime(today, QTime(12, 0, 0));
     clock.setDateTime(setTime.addMSecs(GetParam().fromSetTime));
-    timer.tmrTimer_Timer();
+    timer.check();
     if (GetParam().daysToWait < 0) {
         EXPECT_EQ(actions.calls.size(), 1u);
         EXPECT_FALSE(timer.armed());
@@ -157,7 +157,7 @@ TEST_P(LateTicks, FireWithinAMinuteOrWhenTheSetTimeComesAgain)
     const QDateTime next(clock.currentDateTime().date().addDays(GetParam().daysToWait), QTime(12, 0, 0));
     tickUntil(next.addSecs(-1));
     EXPECT_TRUE(actions.calls.empty());
-    tickAfter(std::uint64_t(page.pendingTick));
+    tickAfter(std::uint64_t(pendingTick()));
     EXPECT_EQ(actions.calls.size(), 1u);
     EXPECT_FALSE(timer.armed());
     EXPECT_GE(clock.currentDateTime(), next);
@@ -197,7 +197,7 @@ TEST_F(ScheduledTimerTest, ArmedOnTheSetSecondWaitsForTheNextDay)
     armFor("12", "00", "00");
     tickUntil(QDateTime(today.addDays(1), QTime(11, 59, 59)));
     EXPECT_TRUE(actions.calls.empty());
-    tickAfter(std::uint64_t(page.pendingTick));
+    tickAfter(std::uint64_t(pendingTick()));
     EXPECT_EQ(actions.calls.size(), 1u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(ScheduledTimerTest, AClockSetBackWaitsForTheSetTimeAgain)
     // The clock is put back to 10:59:58: the set time comes again today,
     // and the jump itself fires nothing.
     clock.setTime(QTime(10, 59, 58));
-    timer.tmrTimer_Timer();
+    timer.check();
     EXPECT_TRUE(actions.calls.empty());
     tickAfter(1000);
     EXPECT_TRUE(actions.calls.empty());
@@ -304,17 +304,16 @@ TEST_F(ScheduledTimerTest, AFailingActionIsIgnored)
     EXPECT_TRUE(actions.calls.empty());
 }
 
-// --- the path box --------------------------------------------------------
+// --- the application -------------------------------------------------
 
-TEST_F(ScheduledTimerTest, ThePathBoxPicksAnyFile)
+TEST_F(ScheduledTimerTest, PickingTheApplicationTakesAnyFile)
 {
     chooser.answer("  /home/user/notes.txt ");
-    timer.txtTimerAppPath_FocusGained();
+    timer.pickApplication();
 
     ASSERT_EQ(chooser.requests().size(), 1u);
     EXPECT_EQ(chooser.requests()[0].filterName, "All Files (*.*)");
     EXPECT_FALSE(chooser.requests()[0].executablesOnly);
-    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
     EXPECT_EQ(values.txtTimerAppPath(), "/home/user/notes.txt");
     // Saved only when the timer is next armed.
     EXPECT_TRUE(saved.empty());
@@ -326,21 +325,19 @@ TEST_F(ScheduledTimerTest, APickWithALineBreakIsRefused)
 {
     FakeMessageBox messages;
     StorableFileChooser files(chooser, messages);
-    ScheduledTimer guarded { ScheduledTimer::Services { values, page, page, clock, actions, actions, files, [] {} } };
+    ScheduledTimer guarded { ScheduledTimer::Services { values, page, clock, actions, actions, files, [] {} } };
     values.setTxtTimerAppPath("/usr/bin/editor");
     chooser.answer("/tmp/odd\nname/tool");
-    guarded.txtTimerAppPath_FocusGained();
+    guarded.pickApplication();
     EXPECT_EQ(values.txtTimerAppPath(), "/usr/bin/editor");
     EXPECT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
 }
 
 TEST_F(ScheduledTimerTest, ACancelledPickKeepsThePath)
 {
     values.setTxtTimerAppPath("/usr/bin/editor");
-    timer.txtTimerAppPath_FocusGained();
+    timer.pickApplication();
     EXPECT_EQ(values.txtTimerAppPath(), "/usr/bin/editor");
-    EXPECT_EQ(page.events, (std::vector<std::string> { "focus cmdTimer", "ShowNormal" }));
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "power/PowerActions.h"
 #include "timer/ScheduledTimer.h"
 #include "timer/TimerModel.h"
-#include "timer/TimerPageView.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,24 +20,16 @@
 #include <string>
 #include <vector>
 
-// The Timer page's controls as plain values and the status line, which
-// keeps every text in order; tmrTimer keeps its pending delay (-1 while
-// stopped).
-class FakeTimerPage final : public TimerPageView, public StatusLine
+// What the Timer page shows: whether the timer is armed, as last signalled,
+// and the status line, which keeps every text in order.
+class FakeTimerPage final : public StatusLine
 {
 public:
-    void showTimerArmed(bool isArmed) override { armedLook = isArmed; }
-    void startTmrTimer(int delayMs) override { pendingTick = delayMs; }
-    void stopTmrTimer() override { pendingTick = -1; }
-    void focusCmdTimer() override { events.push_back("focus cmdTimer"); }
-    void showTimerAppPathNormal() override { events.push_back("ShowNormal"); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }
 
     std::string status() const { return statuses.empty() ? std::string() : statuses.back(); }
 
     bool armedLook = false;
-    int pendingTick = -1;
-    std::vector<std::string> events;
     std::vector<std::string> statuses;
 };
 
@@ -95,21 +87,23 @@ protected:
     void armFor(const std::string& h, const std::string& m, const std::string& s)
     {
         setBoxes(h, m, s);
-        timer.cmdTimer_Click();
+        timer.toggle();
         ASSERT_TRUE(timer.armed());
     }
-    // The clock moves on by ms and tmrTimer ticks.
+    // The clock moves on by ms and the timer checks it.
     void tickAfter(std::uint64_t ms)
     {
         clock.advance(ms);
-        timer.tmrTimer_Timer();
+        timer.check();
     }
-    // Ticks as tmrTimer asks, while armed and until the clock reaches end.
+    // The delay of the timer's next check, -1 while none is pending.
+    int pendingTick() const { return timer.nextCheckIn().value_or(-1); }
+    // Checks as the timer asks, while armed and until the clock reaches end.
     int tickUntil(const QDateTime& end)
     {
         int ticks = 0;
         while (timer.armed() && clock.currentDateTime() < end) {
-            tickAfter(std::uint64_t(page.pendingTick));
+            tickAfter(std::uint64_t(pendingTick()));
             ++ticks;
         }
         return ticks;
@@ -123,6 +117,11 @@ protected:
         return path.toStdString();
     }
 
+    // The timer's clock runs on the thread's event dispatcher.
+    int argc = 1;
+    char programName[6] = "tests";
+    char* argv[1] = { programName };
+    QCoreApplication application { argc, argv };
     TimerModel values;
     FakeTimerPage page;
     FakeClock clock;
@@ -130,6 +129,8 @@ protected:
     FakeFileChooser chooser;
     std::vector<std::string> saved;
     QTemporaryDir dir;
-    ScheduledTimer timer { ScheduledTimer::Services { values, page, page, clock, actions, actions, chooser,
+    ScheduledTimer timer { ScheduledTimer::Services { values, page, clock, actions, actions, chooser,
         [this] { saved.push_back(values.txtTimer(0) + values.txtTimer(1) + values.txtTimer(2)); } } };
+    QMetaObject::Connection armedLook = QObject::connect(
+        &timer, &ScheduledTimer::armedChanged, [this](bool armed) { page.armedLook = armed; });
 };

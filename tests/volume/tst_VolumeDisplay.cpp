@@ -2,21 +2,18 @@
 #include "platform/fake/FakePointerScreen.h"
 #include "platform/fake/FakeWindowHints.h"
 #include "tests/controls/RecordingStatusFixture.h"
-#include "volume/ColourNames.h"
-#include "volume/VolumeColourLists.h"
 #include "volume/VolumeControl.h"
 #include "volume/VolumeDisplayController.h"
+#include "volume/VolumeModel.h"
 #include "volume/formVolumeControl.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QRegion>
 #include <QtTest>
 
 #include <memory>
 
 // The volume display over a fake mixer: its bars, their colours, the window
-// region cut to them, the hide timer, and the swatches of the colour lists.
+// region cut to them and the hide timer.
 class VolumeDisplayTest : public QObject
 {
     Q_OBJECT
@@ -24,15 +21,13 @@ class VolumeDisplayTest : public QObject
 private:
     static constexpr int green = 3;
     static constexpr int red = 2;
+    // The two colour lists
+    static constexpr int inRange = 0;
+    static constexpr int outOfRange = 1;
 
     struct Fixture
     {
-        QWidget page;
-        QComboBox* inRange = list();
-        QComboBox* outOfRange = list();
-        QLabel* inRangeSwatch = new QLabel(&page);
-        QLabel* outOfRangeSwatch = new QLabel(&page);
-        VolumeColourLists colours { { inRange, outOfRange }, { inRangeSwatch, outOfRangeSwatch } };
+        VolumeModel colours;
         FakeMixer mixer;
         RecordingStatus status;
         VolumeControl volume { mixer, status };
@@ -43,16 +38,8 @@ private:
         explicit Fixture(QRect screenGeometry = QRect(0, 0, 800, 600))
             : screen(screenGeometry)
         {
-            inRange->setCurrentIndex(green);
-            outOfRange->setCurrentIndex(red);
-        }
-        QComboBox* list()
-        {
-            auto* combo = new QComboBox(&page);
-            for (std::string_view name : colourNames())
-                combo->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
-            combo->setCurrentIndex(-1);
-            return combo;
+            colours.setComboColors(inRange, green);
+            colours.setComboColors(outOfRange, red);
         }
         void setLevel(int level)
         {
@@ -122,7 +109,7 @@ private slots:
     void barsArePaintedInTheirColours()
     {
         Fixture f;
-        f.outOfRange->setCurrentIndex(0);
+        f.colours.setComboColors(outOfRange, 0);
         f.setLevel(100);
         f.hotkey();
         const QImage image = f.display.form()->grab().toImage();
@@ -164,7 +151,7 @@ private slots:
         Fixture f;
         f.setLevel(20);
         f.hotkey();
-        f.inRange->setCurrentIndex(6); // Dark Grey
+        f.colours.setComboColors(inRange, 6); // Dark Grey
         f.hotkey();
         QCOMPARE(f.bars()[0].colour, QColor(0, 255, 0));
         QCOMPARE(f.bars()[1].colour, QColor(72, 72, 72));
@@ -177,7 +164,7 @@ private slots:
     void noColourChosenGivesBlackBars()
     {
         Fixture f;
-        f.inRange->setCurrentIndex(-1);
+        f.colours.setComboColors(inRange, -1);
         f.setLevel(10);
         f.hotkey();
         QCOMPARE(f.bars()[0].colour, QColor(Qt::black));
@@ -241,17 +228,6 @@ private slots:
         timer.start();
         QTRY_VERIFY(!f.display.form());
         QVERIFY(!timer.isActive());
-    }
-
-    void swatchesFollowTheirLists()
-    {
-        Fixture f;
-        QVERIFY(f.inRangeSwatch->styleSheet().contains(QStringLiteral("#00ff00")));
-        QVERIFY(f.outOfRangeSwatch->styleSheet().contains(QStringLiteral("#ff0000")));
-        f.inRange->setCurrentIndex(6);
-        QVERIFY(f.inRangeSwatch->styleSheet().contains(QStringLiteral("#484848")));
-        f.outOfRange->setCurrentIndex(-1);
-        QVERIFY(f.outOfRangeSwatch->styleSheet().contains(QStringLiteral("#000000")));
     }
 };
 
