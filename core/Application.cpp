@@ -176,9 +176,9 @@ Application::Application()
     : m_parts(std::make_unique<Parts>())
 {
     Parts& p = *m_parts;
-    p.settings.hotKey.setHotKeyPressedHandler([&p](int index) { p.window.dispatcher.HotKeyPressed(index); });
+    p.settings.hotKey.setHotKeyPressedHandler([&p](int slot) { p.window.dispatcher.pressed(slot); });
     p.settings.hotKey.setHotKeyPressedRepeatedlyHandler(
-        [&p](int index) { p.window.dispatcher.HotKeyPressedRepeatedly(index); });
+        [&p](int slot) { p.window.dispatcher.repeated(slot); });
     // The settings load ticks the box too, so auto-play runs from the start.
     QObject::connect(&p.settings.models.cd, &CdModel::autoPlayChanged,
         [&p](bool ticked) { p.actions.autoPlay.chkAutoPlay_Click(ticked); });
@@ -206,7 +206,7 @@ Application::~Application() = default;
 int Application::run()
 {
     Parts& p = *m_parts;
-    switch (p.window.startup.Form_Load()) {
+    switch (p.window.startup.start()) {
     case Startup::LoadResult::AnotherCopy:
         // The user looks for the program: the running copy shows itself.
         if (!p.platform.singleInstance.laterStarts->askToShow())

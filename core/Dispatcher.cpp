@@ -53,33 +53,33 @@ std::optional<int> Dispatcher::volumeStep(const std::string& text)
     return static_cast<int>(rounded);
 }
 
-void Dispatcher::HotKeyPressed(int intKeyIndex)
+void Dispatcher::pressed(int slot)
 {
-    qCDebug(lcDispatch) << "HotKeyPressed" << intKeyIndex;
-    runAction(intKeyIndex);
+    qCDebug(lcDispatch) << "pressed" << slot;
+    runAction(slot);
 }
 
-void Dispatcher::HotKeyPressedRepeatedly(int intKeyIndex)
+void Dispatcher::repeated(int slot)
 {
-    qCDebug(lcDispatch) << "HotKeyPressedRepeatedly" << intKeyIndex;
-    if (intKeyIndex == HotkeySlot::VolumeUp || intKeyIndex == HotkeySlot::VolumeDown)
-        runAction(intKeyIndex);
+    qCDebug(lcDispatch) << "repeated" << slot;
+    if (slot == HotkeySlot::VolumeUp || slot == HotkeySlot::VolumeDown)
+        runAction(slot);
 }
 
-void Dispatcher::runAction(int intKeyIndex)
+void Dispatcher::runAction(int slot)
 {
     using namespace HotkeySlot;
-    if (intKeyIndex == ShowHide) {
+    if (slot == ShowHide) {
         attempt("ShowMainWindow",
             [this] { m_targets.mainWindow.ShowMainWindow(!m_targets.mainWindow.isMainWindowVisible()); });
-    } else if (intKeyIndex >= FirstPower && intKeyIndex < FirstPower + PowerCount) {
-        powerHotkey(AllPowerActions.at(size_t(intKeyIndex - FirstPower)));
-    } else if (intKeyIndex >= Eject && intKeyIndex <= VideoCd) {
-        cdHotkey(intKeyIndex);
-    } else if (intKeyIndex == VolumeUp || intKeyIndex == VolumeDown) {
-        volumeHotkey(intKeyIndex == VolumeUp);
-    } else if (intKeyIndex >= FirstApplication) {
-        applicationHotkey(intKeyIndex - FirstApplication);
+    } else if (slot >= FirstPower && slot < FirstPower + PowerCount) {
+        powerHotkey(AllPowerActions.at(size_t(slot - FirstPower)));
+    } else if (slot >= Eject && slot <= VideoCd) {
+        cdHotkey(slot);
+    } else if (slot == VolumeUp || slot == VolumeDown) {
+        volumeHotkey(slot == VolumeUp);
+    } else if (slot >= FirstApplication) {
+        applicationHotkey(slot - FirstApplication);
     }
 }
 
@@ -98,7 +98,7 @@ void Dispatcher::powerHotkey(PowerAction action)
     });
 }
 
-void Dispatcher::cdHotkey(int intKeyIndex)
+void Dispatcher::cdHotkey(int slot)
 {
     bool missing = true;
     attempt("reading the CD drive mark", [&] { missing = m_targets.cdPage.cdDriveMissing(); });
@@ -106,7 +106,7 @@ void Dispatcher::cdHotkey(int intKeyIndex)
         attempt("status line", [this] { m_targets.status.setStatus("No CD Rom is available in your system."); });
         return;
     }
-    switch (intKeyIndex) {
+    switch (slot) {
     case HotkeySlot::Eject:
         attempt("SetCDDoor", [this] { m_targets.cdTray.SetCDDoor(true); });
         attempt("status line", [this] { m_targets.status.setStatus("CD tray is ejected."); });

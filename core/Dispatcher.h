@@ -16,18 +16,19 @@ public:
     // window was opened).
     Dispatcher(DispatchTargets targets, std::function<void()> pumpEvents);
 
-    void HotKeyPressed(int intKeyIndex);
-    // Acts for the two volume keys only.
-    void HotKeyPressedRepeatedly(int intKeyIndex);
+    // The hotkey of a slot (hotkeys/HotkeySlots.h) was pressed.
+    void pressed(int slot);
+    // It repeats while held: acts for the two volume keys only.
+    void repeated(int slot);
 
     // The volume step text as a 16-bit integer, fractions rounded half to
     // even; nothing when the text is not a number or out of range.
     static std::optional<int> volumeStep(const std::string& text);
 
 private:
-    void runAction(int intKeyIndex);
+    void runAction(int slot);
     void powerHotkey(PowerAction action);
-    void cdHotkey(int intKeyIndex);
+    void cdHotkey(int slot);
     void volumeHotkey(bool up);
     void applicationHotkey(int n);
 

@@ -138,7 +138,7 @@ void FormMain::buildTabColumn()
         auto* tab = new TabButton(frame1);
         tab->setCaption(captions[i]);
         tab->Move(0, tops[i], TabButton::fixedWidth, TabButton::fixedHeight);
-        connect(tab, &TabButton::Click, this, [this, i] { TabButton1_Click(i); });
+        connect(tab, &TabButton::Click, this, [this, i] { pickPage(i); });
         m_tabs[size_t(i)] = tab;
     }
 }
@@ -247,10 +247,10 @@ void FormMain::closeEvent(QCloseEvent* event)
     m_services.endProgram();
 }
 
-void FormMain::TabButton1_Click(int index)
+void FormMain::pickPage(int index)
 {
     buildControls();
-    m_switcher.TabButton1_Click(index);
+    m_switcher.pickPage(index);
 }
 
 void FormMain::setPageVisible(int page, bool visible)
@@ -258,17 +258,17 @@ void FormMain::setPageVisible(int page, bool visible)
     frameMain(page)->setVisible(visible);
 }
 
-void FormMain::ShowUnclick(int page)
+void FormMain::releaseTab(int page)
 {
     TabButton1(page).ShowUnclick();
 }
 
-void FormMain::pageLeft(int page)
+void FormMain::leavePage(int page)
 {
     frameMain(page)->left();
 }
 
-void FormMain::ShowTab(int page)
+void FormMain::enterPage(int page)
 {
     m_services.status.setStatus(frameMain(page)->shown());
 }

@@ -75,7 +75,7 @@ public:
     std::vector<TrayIcon::MenuItem> trayMenu();
     // The title bar's close box.
     void FormClose();
-    void TabButton1_Click(int index);
+    void pickPage(int index);
 
     const PageSwitcher& pages() const { return m_switcher; }
     QString statusText() const;
@@ -117,9 +117,9 @@ protected:
 private:
     // PageView
     void setPageVisible(int page, bool visible) override;
-    void ShowUnclick(int page) override;
-    void pageLeft(int page) override;
-    void ShowTab(int page) override;
+    void releaseTab(int page) override;
+    void leavePage(int page) override;
+    void enterPage(int page) override;
 
     // Builds the controls once, binds them to the models and lays them out
     // as the load would have.

@@ -1,21 +1,21 @@
 #include "core/PageSwitcher.h"
 
-void PageSwitcher::TabButton1_Click(int index)
+void PageSwitcher::pickPage(int index)
 {
-    if (!m_bolTabSelected) {
-        m_bolTabSelected = true;
-        m_intCurrentTab = index;
+    if (!m_anyPicked) {
+        m_anyPicked = true;
+        m_current = index;
         m_view.setPageVisible(index, true);
-        m_view.ShowTab(index);
+        m_view.enterPage(index);
         return;
     }
-    if (index == m_intCurrentTab)
+    if (index == m_current)
         return;
-    const int previous = m_intCurrentTab;
-    m_view.ShowUnclick(previous);
-    m_view.pageLeft(previous);
+    const int previous = m_current;
+    m_view.releaseTab(previous);
+    m_view.leavePage(previous);
     m_view.setPageVisible(previous, false);
     m_view.setPageVisible(index, true);
-    m_view.ShowTab(index);
-    m_intCurrentTab = index;
+    m_view.enterPage(index);
+    m_current = index;
 }

@@ -8,11 +8,11 @@ public:
 
     virtual void setPageVisible(int page, bool visible) = 0;
     // Gives the previously picked tab button its normal look again.
-    virtual void ShowUnclick(int page) = 0;
+    virtual void releaseTab(int page) = 0;
     // Stops whatever the page runs while it is shown (its clock).
-    virtual void pageLeft(int page) = 0;
+    virtual void leavePage(int page) = 0;
     // The page's start actions and status text.
-    virtual void ShowTab(int page) = 0;
+    virtual void enterPage(int page) = 0;
 };
 
 // The tab column's rule: the first pick shows its page; picking the page
@@ -26,13 +26,13 @@ public:
     {
     }
 
-    void TabButton1_Click(int index);
+    void pickPage(int index);
 
-    bool bolTabSelected() const { return m_bolTabSelected; }
-    int intCurrentTab() const { return m_intCurrentTab; }
+    bool anyPicked() const { return m_anyPicked; }
+    int current() const { return m_current; }
 
 private:
     PageView& m_view;
-    bool m_bolTabSelected = false;
-    int m_intCurrentTab = 0;
+    bool m_anyPicked = false;
+    int m_current = 0;
 };

@@ -7,7 +7,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
 
-Startup::LoadResult Startup::Form_Load()
+Startup::LoadResult Startup::start()
 {
     // 1. Only one copy runs; a second one ends before anything else.
     if (!m_services.instance.claim())

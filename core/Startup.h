@@ -37,7 +37,7 @@ public:
     }
 
     // Anything but Running means the program must end now.
-    LoadResult Form_Load();
+    LoadResult start();
     bool firstRun() const { return m_firstRun; }
 
 private:

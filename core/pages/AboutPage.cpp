@@ -38,11 +38,11 @@ AboutPage::AboutPage(QWidget* parent, const Clock& clock, const TimerPage& digit
     for (int i = 0; i < 4; ++i)
         label(frameWindowsRunning, units[i], unitLefts[i], 0);
     secondTicker(tmrWindowsRunning);
-    connect(&tmrWindowsRunning, &QTimer::timeout, this, &AboutPage::tmrWindowsRunning_Timer);
+    connect(&tmrWindowsRunning, &QTimer::timeout, this, &AboutPage::showUptime);
 }
 
 // The uptime ticks again when its next second begins.
-void AboutPage::tmrWindowsRunning_Timer()
+void AboutPage::showUptime()
 {
     const DisplayReading reading = ReadUptime(m_clock);
     m_digits.showDigits(reading.digits, imgWindowsRunning);
@@ -51,7 +51,7 @@ void AboutPage::tmrWindowsRunning_Timer()
 
 std::string AboutPage::shown()
 {
-    tmrWindowsRunning_Timer();
+    showUptime();
     imgAbout[0]->setPixmap(Pictures::welcomeBanner(devicePixelRatioF()));
     return "About.";
 }

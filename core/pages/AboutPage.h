@@ -29,7 +29,7 @@ public:
     QTimer tmrWindowsRunning;
 
     // Draws the uptime and starts the display for its next second.
-    void tmrWindowsRunning_Timer();
+    void showUptime();
 
 private:
     const Clock& m_clock;

@@ -50,7 +50,7 @@ void MiscPage::connectCommands(const PageCommands& commands)
         commands.mediaPlayers, commands.programIcons);
     for (int i = 0; i < 2; ++i)
         if (optPlayVcd[size_t(i)]->isChecked())
-            m_playerChoice->optPlayVcd_Click(i);
+            m_playerChoice->showPlayerIcon(i);
     SettingsSaver& saver = commands.saver;
     QObject::connect(cmdSaveMisc, &CommandButton::Click, [&saver] { saver.cmdSaveMiscClick(); });
     QObject::connect(

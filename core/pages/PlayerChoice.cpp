@@ -19,19 +19,19 @@ PlayerChoice::PlayerChoice(
     for (int i = 0; i < 2; ++i)
         connect(m_controls.optPlayVcd[size_t(i)], &QRadioButton::toggled, this, [this, i](bool chosen) {
             if (chosen)
-                optPlayVcd_Click(i);
+                showPlayerIcon(i);
         });
-    connect(&m_controls.txtPlayer, &TextBox::FocusGained, this, &PlayerChoice::txtPlayer_FocusGained);
+    connect(&m_controls.txtPlayer, &TextBox::FocusGained, this, &PlayerChoice::pickPlayer);
 }
 
-void PlayerChoice::optPlayVcd_Click(int index)
+void PlayerChoice::showPlayerIcon(int index)
 {
     const std::string player
         = index == 0 ? m_players.FindMediaPlayer() : m_controls.txtPlayer.Text().toStdString();
     DrawProgramIcon(m_controls.picPlayer, player, m_icons);
 }
 
-void PlayerChoice::txtPlayer_FocusGained()
+void PlayerChoice::pickPlayer()
 {
     // The box may go away while the dialog runs (the window closes).
     const QPointer<TextBox> box = &m_controls.txtPlayer;

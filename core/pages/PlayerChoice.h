@@ -28,8 +28,8 @@ public:
 
     PlayerChoice(Controls controls, FileChooser& chooser, const MediaPlayerFinder& players, ProgramIcons& icons);
 
-    void optPlayVcd_Click(int index);
-    void txtPlayer_FocusGained();
+    void showPlayerIcon(int index);
+    void pickPlayer();
 
 private:
     Controls m_controls;

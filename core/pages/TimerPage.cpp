@@ -54,7 +54,7 @@ TimerPage::TimerPage(QWidget* parent, const Clock& clock)
         imgNumber[size_t(d)]->hide();
     }
     secondTicker(tmrTime);
-    connect(&tmrTime, &QTimer::timeout, this, &TimerPage::tmrTime_Timer);
+    connect(&tmrTime, &QTimer::timeout, this, &TimerPage::showTime);
 }
 
 void TimerPage::showDigits(const std::string& digits, std::span<QLabel* const> images) const
@@ -67,7 +67,7 @@ void TimerPage::showDigits(const std::string& digits, std::span<QLabel* const> i
 }
 
 // The clock ticks again when its next second begins.
-void TimerPage::tmrTime_Timer()
+void TimerPage::showTime()
 {
     const DisplayReading reading = ReadClock(m_clock);
     showDigits(reading.digits, std::span<QLabel* const>(imgTime.data(), 6));
@@ -117,7 +117,7 @@ void TimerPage::showArmed(bool armed)
 
 std::string TimerPage::shown()
 {
-    tmrTime_Timer();
+    showTime();
     return "Timer options.";
 }
 

@@ -41,7 +41,7 @@ public:
     QTimer tmrTime;
 
     // Draws the time and starts the clock for the next second.
-    void tmrTime_Timer();
+    void showTime();
     // Shows the digit pictures of digits in the images.
     void showDigits(const std::string& digits, std::span<QLabel* const> images) const;
 

@@ -124,7 +124,7 @@ TEST_P(DispatcherPressTest, RunsTheActionOfTheIndex)
     Harness h;
     if (c.setUp)
         c.setUp(h.targets);
-    h.dispatcher.HotKeyPressed(c.index);
+    h.dispatcher.pressed(c.index);
     EXPECT_EQ(h.targets.calls, c.expected);
 }
 
@@ -178,8 +178,8 @@ TEST(DispatcherTest, RepeatsActOnTheVolumeKeysOnly)
         Harness repeated;
         pressed.targets.shutdownPage.setChkShutdownWarn(1);
         repeated.targets.shutdownPage.setChkShutdownWarn(1);
-        pressed.dispatcher.HotKeyPressed(index);
-        repeated.dispatcher.HotKeyPressedRepeatedly(index);
+        pressed.dispatcher.pressed(index);
+        repeated.dispatcher.repeated(index);
         if (index == HotkeySlot::VolumeUp || index == HotkeySlot::VolumeDown)
             EXPECT_EQ(repeated.targets.calls, pressed.targets.calls) << "index " << index;
         else
@@ -207,7 +207,7 @@ TEST(DispatcherTest, FailingStepNeverStopsTheSteps)
         Harness h;
         h.targets.shutdownPage.setChkShutdownWarn(c.warnValue);
         h.targets.failing.insert(c.failing);
-        h.dispatcher.HotKeyPressed(c.index);
+        h.dispatcher.pressed(c.index);
         EXPECT_EQ(h.targets.calls, c.expected) << "index " << c.index << " failing " << c.failing;
     }
 }
@@ -215,11 +215,11 @@ TEST(DispatcherTest, FailingStepNeverStopsTheSteps)
 TEST(DispatcherTest, ReadsThePagesAtEachPress)
 {
     Harness h;
-    h.dispatcher.HotKeyPressed(1);
+    h.dispatcher.pressed(1);
     h.targets.shutdownPage.setChkShutdownWarn(1);
     h.targets.volumePage.setTxtVolume(2, "10");
-    h.dispatcher.HotKeyPressed(1);
-    h.dispatcher.HotKeyPressed(8);
+    h.dispatcher.pressed(1);
+    h.dispatcher.pressed(8);
     EXPECT_EQ(h.targets.calls,
         (Calls { "DoPowerAction Shutdown", "open Shutdown hotkey true", "pump", "StepVolume true 10",
             "show formVolumeControl", "prcVolumeChanged", "restart tmrHideForm" }));

@@ -81,6 +81,6 @@ struct FormMainRig
     Startup::LoadResult loadExisting()
     {
         settings.createFile();
-        return startup.Form_Load();
+        return startup.start();
     }
 };

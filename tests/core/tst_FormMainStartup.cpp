@@ -81,7 +81,7 @@ private slots:
     void firstRunWritesDefaultsThenLoadsAndZoomsOpen()
     {
         FormMainRig rig;
-        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::Running);
+        QCOMPARE(rig.startup.start(), Startup::LoadResult::Running);
 
         QCOMPARE(rig.settings.calls, (std::vector<std::string> { "WriteDefaultSettings", "LoadSettings" }));
         QVERIFY(rig.startup.firstRun());
@@ -192,7 +192,7 @@ private slots:
     {
         FormMainRig rig;
         rig.instance = FakeSingleInstance(true);
-        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::AnotherCopy);
+        QCOMPARE(rig.startup.start(), Startup::LoadResult::AnotherCopy);
         QVERIFY(rig.settings.calls.empty());
         QVERIFY(!rig.form.isVisible());
         QVERIFY(!rig.tray.shown());
@@ -203,7 +203,7 @@ private slots:
     {
         FormMainRig rig;
         rig.settings.canWrite = false;
-        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::NoSettingsFile);
+        QCOMPARE(rig.startup.start(), Startup::LoadResult::NoSettingsFile);
 
         QCOMPARE(rig.settings.calls, std::vector<std::string> { "WriteDefaultSettings" });
         QCOMPARE(rig.messageBox.shown().size(), size_t(1));

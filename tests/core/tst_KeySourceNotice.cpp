@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(KeySourceKind, kind);
         FormMainRig rig;
-        rig.startup.Form_Load(); // a first run
+        rig.startup.start(); // a first run
         rig.models.status.setStatus("before");
         tell(rig, kind, true);
         QCOMPARE(rig.form.statusText(), QStringLiteral("before"));
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, problem);
         FormMainRig rig;
-        QCOMPARE(rig.startup.Form_Load(), Startup::LoadResult::Running); // a first run: the window opens
+        QCOMPARE(rig.startup.start(), Startup::LoadResult::Running); // a first run: the window opens
         tell(rig, kind, rig.startup.firstRun());
 
         QCOMPARE(rig.form.statusText(), status);
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(QStringList, message);
         FormMainRig rig;
-        rig.startup.Form_Load(); // a first run
+        rig.startup.start(); // a first run
         KeySourceNotice notice(rig.models.status, rig.tray, rig.messageBox);
         notice.tell(KeySourceKind::Portal, true);
         QVERIFY(rig.messageBox.shown().empty());

@@ -125,7 +125,7 @@ private slots:
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
-        rig.form.TabButton1_Click(7);
+        rig.form.pickPage(7);
         AboutPage& about = rig.form.page<AboutPage>();
         const qreal ratio = rig.form.devicePixelRatioF();
         const QImage page = about.grab().toImage();
@@ -145,7 +145,7 @@ private slots:
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
-        rig.form.TabButton1_Click(2);
+        rig.form.pickPage(2);
         QComboBox* apps = rig.form.page<AppsPage>().comboApp;
         const QImage grab = apps->grab().toImage();
         const int x = qRound(4 * grab.devicePixelRatio());
@@ -184,7 +184,7 @@ private slots:
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
-        rig.form.TabButton1_Click(7);
+        rig.form.pickPage(7);
         QLabel* digit = rig.form.page<AboutPage>().imgWindowsRunning[0];
         const QImage shown = digit->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawn = digit->pixmap().toImage().convertToFormat(QImage::Format_RGB32);

@@ -39,12 +39,12 @@ private slots:
         QCOMPARE(visiblePages(rig.form), 0);
         QVERIFY(rig.form.imgWelcome(0).isVisible());
         QVERIFY(rig.form.imgWelcome(1).isVisible());
-        QVERIFY(!rig.form.pages().bolTabSelected());
+        QVERIFY(!rig.form.pages().anyPicked());
 
         emit rig.form.TabButton1(5).Click();
 
-        QVERIFY(rig.form.pages().bolTabSelected());
-        QCOMPARE(rig.form.pages().intCurrentTab(), 5);
+        QVERIFY(rig.form.pages().anyPicked());
+        QCOMPARE(rig.form.pages().current(), 5);
         QCOMPARE(visiblePages(rig.form), 1);
         QWidget* page = rig.form.frameMain(5);
         QVERIFY(page->isVisible());
@@ -82,10 +82,10 @@ private slots:
         rig.sound.setCount(soundDevices);
         rig.loadExisting();
         // Reached both as the first pick and from another page.
-        rig.form.TabButton1_Click(page);
+        rig.form.pickPage(page);
         QCOMPARE(rig.form.statusText(), status);
-        rig.form.TabButton1_Click(page == 1 ? 3 : 1);
-        rig.form.TabButton1_Click(page);
+        rig.form.pickPage(page == 1 ? 3 : 1);
+        rig.form.pickPage(page);
         QCOMPARE(rig.form.statusText(), status);
         QCOMPARE(visiblePages(rig.form), 1);
         QVERIFY(rig.form.frameMain(page)->isVisibleTo(&rig.form));
@@ -96,7 +96,7 @@ private slots:
         FormMainRig rig;
         rig.sound.setCount(0);
         rig.loadExisting();
-        rig.form.TabButton1_Click(0);
+        rig.form.pickPage(0);
         for (TextBox* box : rig.form.page<VolumePage>().txtVolume)
             QVERIFY(box->Enabled());
     }
@@ -105,11 +105,11 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.TabButton1_Click(1);
+        rig.form.pickPage(1);
         rig.models.status.setStatus("CD tray is closed.");
-        rig.form.TabButton1_Click(1);
+        rig.form.pickPage(1);
         QCOMPARE(rig.form.statusText(), QStringLiteral("CD tray is closed."));
-        QCOMPARE(rig.form.pages().intCurrentTab(), 1);
+        QCOMPARE(rig.form.pages().current(), 1);
         QVERIFY(rig.form.frameMain(1)->isVisibleTo(&rig.form));
     }
 
@@ -121,18 +121,18 @@ private slots:
         TimerPage& timer = rig.form.page<TimerPage>();
         QVERIFY(!timer.tmrTime.isActive());
 
-        rig.form.TabButton1_Click(4);
+        rig.form.pickPage(4);
         QVERIFY(timer.tmrTime.isActive());
         // The time is drawn at once, without waiting for the first tick.
         const int expected[] = { 1, 3, 0, 5, 0, 9 };
         for (int i = 0; i < 6; ++i)
             QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
 
-        rig.form.TabButton1_Click(5);
+        rig.form.pickPage(5);
         QVERIFY(!timer.tmrTime.isActive());
 
         rig.clock.setTime(QTime(0, 0, 0));
-        rig.form.TabButton1_Click(4);
+        rig.form.pickPage(4);
         QVERIFY(timer.tmrTime.isActive());
         for (int i = 0; i < 6; ++i)
             QVERIFY(samePicture(timer.imgTime[size_t(i)]->pixmap(), Pictures::digit(0, 1)));
@@ -144,7 +144,7 @@ private slots:
         rig.clock.setTickCount(((1u * 24 + 2) * 60 + 3) * 60000u + 4000u);
         rig.loadExisting();
         AboutPage& about = rig.form.page<AboutPage>();
-        rig.form.TabButton1_Click(7);
+        rig.form.pickPage(7);
         QVERIFY(about.tmrWindowsRunning.isActive());
         const int expected[] = { 0, 1, 0, 2, 0, 3, 0, 4 };
         for (int i = 0; i < 8; ++i)
@@ -152,7 +152,7 @@ private slots:
                 samePicture(about.imgWindowsRunning[size_t(i)]->pixmap(), Pictures::digit(expected[i], 1)));
         QVERIFY(samePicture(about.imgAbout[0]->pixmap(), rig.form.imgWelcome(1).pixmap()));
 
-        rig.form.TabButton1_Click(0);
+        rig.form.pickPage(0);
         QVERIFY(!about.tmrWindowsRunning.isActive());
     }
 
@@ -160,7 +160,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.TabButton1_Click(6);
+        rig.form.pickPage(6);
         QVERIFY(samePicture(
             rig.form.page<MiscPage>().imgPlayer->pixmap(), rig.form.page<TimerPage>().imgTimerAppPath->pixmap()));
     }
@@ -177,7 +177,7 @@ private slots:
         AppsPage& apps = rig.form.page<AppsPage>();
         QCOMPARE(apps.comboApp->currentIndex(), -1); // nothing selected after load
 
-        rig.form.TabButton1_Click(2);
+        rig.form.pickPage(2);
         QCOMPARE(apps.comboApp->currentIndex(), 2);
         QCOMPARE(apps.txtAppPath->Text(), QStringLiteral("/usr/bin/browser"));
         QCOMPARE(apps.txtAppKey->Text(), QStringLiteral("Win + B"));
@@ -189,7 +189,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.TabButton1_Click(2);
+        rig.form.pickPage(2);
         QCOMPARE(rig.form.page<AppsPage>().comboApp->currentIndex(), -1);
         QCOMPARE(rig.form.statusText(), QStringLiteral("Add or remove application shortcuts."));
     }
@@ -199,10 +199,10 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.ShowMainWindow(true);
-        rig.form.TabButton1_Click(3);
+        rig.form.pickPage(3);
         rig.form.ShowMainWindow(false);
         rig.form.ShowMainWindow(true);
-        QCOMPARE(rig.form.pages().intCurrentTab(), 3);
+        QCOMPARE(rig.form.pages().current(), 3);
         QVERIFY(rig.form.frameMain(3)->isVisible());
     }
 };

@@ -156,11 +156,11 @@ private slots:
         rig.clock.setTickCount(4990);
         rig.loadExisting();
 
-        rig.form.TabButton1_Click(4);
+        rig.form.pickPage(4);
         const int clockDelay = rig.form.page<TimerPage>().tmrTime.remainingTime();
         QVERIFY2(clockDelay > 700 && clockDelay <= 760, qPrintable(QString::number(clockDelay)));
 
-        rig.form.TabButton1_Click(7);
+        rig.form.pickPage(7);
         const int uptimeDelay = rig.form.page<AboutPage>().tmrWindowsRunning.remainingTime();
         QVERIFY2(uptimeDelay >= 0 && uptimeDelay <= 20, qPrintable(QString::number(uptimeDelay)));
     }
