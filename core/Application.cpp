@@ -13,11 +13,11 @@
 #include "core/FormMain.h"
 #include "core/HiddenStartNotice.h"
 #include "core/Logging.h"
-#include "core/pages/PageCommands.h"
 #include "core/PageModels.h"
 #include "core/Pictures.h"
 #include "core/SettingsPhase.h"
 #include "core/Startup.h"
+#include "core/pages/PageCommands.h"
 #include "hotkeys/HotKey.h"
 #include "hotkeys/HotkeyAsker.h"
 #include "hotkeys/HotkeyBoxFlow.h"
@@ -159,8 +159,8 @@ struct Application::Parts
                                     settings.models.apps, actions.programs },
             [this] { platform.pacer.pumpEvents(); } };
         // The Timer page's scheduled timer
-        ScheduledTimer scheduledTimer { ScheduledTimer::Services { settings.models.timer,
-            settings.status, *platform.clock, actions.warning, actions.programs, fileChooser,
+        ScheduledTimer scheduledTimer { ScheduledTimer::Services { settings.models.timer, settings.status,
+            *platform.clock, actions.warning, actions.programs, fileChooser,
             [this] { settings.saver.SaveTimerSettings(); } } };
     };
 
@@ -182,9 +182,9 @@ Application::Application()
     // The settings load ticks the box too, so auto-play runs from the start.
     QObject::connect(&p.settings.models.cd, &CdModel::autoPlayChanged,
         [&p](bool ticked) { p.actions.autoPlay.chkAutoPlay_Click(ticked); });
-    p.window.form.setPageCommands(PageCommands { p.settings.saver, p.actions.hotkeyBoxes,
-        p.window.scheduledTimer, p.window.appList, p.window.appSearch, p.window.fileChooser,
-        p.actions.mediaPlayers, p.platform.programIcons });
+    p.window.form.setPageCommands(
+        PageCommands { p.settings.saver, p.actions.hotkeyBoxes, p.window.scheduledTimer, p.window.appList,
+            p.window.appSearch, p.window.fileChooser, p.actions.mediaPlayers, p.platform.programIcons });
     // A binding answered during start-up (the first start's zoom serves
     // events) is told once the event loop runs.
     p.platform.keys.source->setBindingListener([&p](const BindingReport& report) {

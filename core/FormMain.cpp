@@ -9,10 +9,10 @@
 #include "controls/TabButton.h"
 #include "controls/Twips.h"
 #include "controls/ZoomAnimation.h"
-#include "core/pages/PageControls.h"
-#include "core/pages/Pages.h"
 #include "core/Pictures.h"
 #include "core/StatusText.h"
+#include "core/pages/PageControls.h"
+#include "core/pages/Pages.h"
 #include "platform/TrayIcon.h"
 
 #include <QCheckBox>

@@ -23,7 +23,8 @@ VolumeDisplayController::~VolumeDisplayController() = default;
 void VolumeDisplayController::showDisplay()
 {
     if (!m_form)
-        m_form = std::make_unique<formVolumeControl>(m_screen.geometry(), VolumeColours::chosen(m_colours, 0), m_hints);
+        m_form = std::make_unique<formVolumeControl>(
+            m_screen.geometry(), VolumeColours::chosen(m_colours, 0), m_hints);
     m_form->show();
 }
 
@@ -32,8 +33,8 @@ void VolumeDisplayController::prcVolumeChanged()
     if (!m_form)
         return;
     const int level = m_volume.GetVolumePercent();
-    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()), VolumeColours::chosen(m_colours, 0),
-        VolumeColours::chosen(m_colours, 1));
+    m_form->showBars(VolumeBars::forLevel(level, m_form->width(), m_form->height()),
+        VolumeColours::chosen(m_colours, 0), VolumeColours::chosen(m_colours, 1));
 }
 
 void VolumeDisplayController::restartHideTimer()

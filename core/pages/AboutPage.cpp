@@ -1,7 +1,7 @@
 #include "core/pages/AboutPage.h"
 
-#include "core/pages/PageControls.h"
 #include "core/Pictures.h"
+#include "core/pages/PageControls.h"
 #include "core/pages/TimerPage.h"
 #include "timer/ClockDisplays.h"
 

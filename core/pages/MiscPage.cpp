@@ -1,12 +1,12 @@
 #include "core/pages/MiscPage.h"
 
-#include "core/pages/PlayerChoice.h"
 #include "controls/CommandButton.h"
 #include "controls/TextBox.h"
+#include "core/Pictures.h"
 #include "core/pages/PageBinding.h"
 #include "core/pages/PageCommands.h"
 #include "core/pages/PageControls.h"
-#include "core/Pictures.h"
+#include "core/pages/PlayerChoice.h"
 #include "settings/SettingsPages.h"
 #include "settings/SettingsSaver.h"
 

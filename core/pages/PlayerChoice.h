@@ -26,7 +26,8 @@ public:
         QWidget& cmdSaveMisc;
     };
 
-    PlayerChoice(Controls controls, FileChooser& chooser, const MediaPlayerFinder& players, ProgramIcons& icons);
+    PlayerChoice(
+        Controls controls, FileChooser& chooser, const MediaPlayerFinder& players, ProgramIcons& icons);
 
     void showPlayerIcon(int index);
     void pickPlayer();

@@ -2,10 +2,10 @@
 
 #include "controls/CommandButton.h"
 #include "controls/Shape.h"
+#include "core/Pictures.h"
 #include "core/pages/PageBinding.h"
 #include "core/pages/PageCommands.h"
 #include "core/pages/PageControls.h"
-#include "core/Pictures.h"
 #include "settings/SettingsPages.h"
 #include "settings/SettingsSaver.h"
 

@@ -62,7 +62,8 @@ void VolumePage::bind(const SettingsPages& models)
     // The swatches show what the settings chose, and follow the lists from
     // now on, whether the user or the settings loader picks the entry.
     for (int i = 0; i < 2; ++i) {
-        QObject::connect(comboColors[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { showSwatch(i); });
+        QObject::connect(
+            comboColors[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { showSwatch(i); });
         showSwatch(i);
     }
 }
@@ -72,7 +73,8 @@ void VolumePage::showSwatch(int index)
     // The page's labels take their look from style sheets, which a palette
     // cannot override.
     const QColor colour = VolumeColours::at(comboColors.at(size_t(index))->currentIndex());
-    lblVolumeColor.at(size_t(index))->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    lblVolumeColor.at(size_t(index))
+        ->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
 }
 
 void VolumePage::connectCommands(const PageCommands& commands)

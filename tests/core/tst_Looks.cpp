@@ -2,8 +2,8 @@
 
 #include "controls/FormControl.h"
 #include "controls/Twips.h"
-#include "core/pages/Pages.h"
 #include "core/Pictures.h"
+#include "core/pages/Pages.h"
 #include "hotkeys/formSelectHotkey.h"
 
 #include <QAbstractItemView>

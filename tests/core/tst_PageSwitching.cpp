@@ -2,8 +2,8 @@
 
 #include "controls/TabButton.h"
 #include "controls/TextBox.h"
-#include "core/pages/Pages.h"
 #include "core/Pictures.h"
+#include "core/pages/Pages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -161,8 +161,8 @@ private slots:
         FormMainRig rig;
         rig.loadExisting();
         rig.form.pickPage(6);
-        QVERIFY(samePicture(
-            rig.form.page<MiscPage>().imgPlayer->pixmap(), rig.form.page<TimerPage>().imgTimerAppPath->pixmap()));
+        QVERIFY(samePicture(rig.form.page<MiscPage>().imgPlayer->pixmap(),
+            rig.form.page<TimerPage>().imgTimerAppPath->pixmap()));
     }
 
     void appShortcutsSelectsTheLastApplication()

@@ -55,8 +55,8 @@ struct TimerPageRig
     SettingsSaver saver { settingsFile, form.models.all(), autostart, form.messageBox };
     NoActions actions;
     FakeFileChooser chooser;
-    ScheduledTimer timer { ScheduledTimer::Services { form.models.timer, form.models.status,
-        form.clock, actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
+    ScheduledTimer timer { ScheduledTimer::Services { form.models.timer, form.models.status, form.clock,
+        actions, actions, chooser, [this] { saver.SaveTimerSettings(); } } };
 };
 
 bool boxesEnabled(TimerPage& page)

@@ -325,7 +325,8 @@ TEST_F(ScheduledTimerTest, APickWithALineBreakIsRefused)
 {
     FakeMessageBox messages;
     StorableFileChooser files(chooser, messages);
-    ScheduledTimer guarded { ScheduledTimer::Services { values, page, clock, actions, actions, files, [] {} } };
+    ScheduledTimer guarded { ScheduledTimer::Services {
+        values, page, clock, actions, actions, files, [] {} } };
     values.setTxtTimerAppPath("/usr/bin/editor");
     chooser.answer("/tmp/odd\nname/tool");
     guarded.pickApplication();
