@@ -20,7 +20,7 @@ class MainWindowToggle
 public:
     virtual ~MainWindowToggle() = default;
     virtual bool isMainWindowVisible() const = 0;
-    virtual void ShowMainWindow(bool show) = 0;
+    virtual void showWindow(bool show) = 0;
 };
 
 // The dispatcher reads the page models at the moment of the key press

@@ -70,8 +70,8 @@ void Dispatcher::runAction(int slot)
 {
     using namespace HotkeySlot;
     if (slot == ShowHide) {
-        attempt("ShowMainWindow",
-            [this] { m_targets.mainWindow.ShowMainWindow(!m_targets.mainWindow.isMainWindowVisible()); });
+        attempt("showWindow",
+            [this] { m_targets.mainWindow.showWindow(!m_targets.mainWindow.isMainWindowVisible()); });
     } else if (slot >= FirstPower && slot < FirstPower + PowerCount) {
         powerHotkey(AllPowerActions.at(size_t(slot - FirstPower)));
     } else if (slot >= Eject && slot <= VideoCd) {

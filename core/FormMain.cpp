@@ -122,7 +122,7 @@ void FormMain::buildWindow()
     m_titleBar->setSystray_Button(false);
     m_titleBar->setAlwaysOnTop_Button(false);
     m_titleBar->Move(0, 0, 6615, 345);
-    connect(m_titleBar, &FormControl::FormClose, this, &FormMain::FormClose);
+    connect(m_titleBar, &FormControl::FormClose, this, &FormMain::hideWindow);
 }
 
 void FormMain::buildTabColumn()
@@ -179,14 +179,14 @@ void FormMain::layOut()
     m_shape1->raise();
 }
 
-void FormMain::ShowMainWindow(bool show)
+void FormMain::showWindow(bool show)
 {
     buildControls();
     if (show)
         m_zoom->show();
     else
         m_zoom->hide();
-    SetTrayIcon(m_services.pages.startup.optStartupMinimizeToTray());
+    showTrayIcon(m_services.pages.startup.optStartupMinimizeToTray());
 }
 
 bool FormMain::isMainWindowVisible() const
@@ -197,14 +197,14 @@ bool FormMain::isMainWindowVisible() const
 void FormMain::showForLaterStart()
 {
     if (!isMainWindowVisible()) {
-        ShowMainWindow(true);
+        showWindow(true);
         return;
     }
     raise();
     activateWindow();
 }
 
-void FormMain::SetTrayIcon(bool add)
+void FormMain::showTrayIcon(bool add)
 {
     if (add)
         m_services.tray.add();
@@ -212,25 +212,25 @@ void FormMain::SetTrayIcon(bool add)
         m_services.tray.remove();
 }
 
-void FormMain::TrayCallback(int mouseMessage)
+void FormMain::trayClicked(int mouseMessage)
 {
     if (mouseMessage == TrayIcon::leftButtonUp)
-        ShowMainWindow(!isMainWindowVisible());
+        showWindow(!isMainWindowVisible());
 }
 
 std::vector<TrayIcon::MenuItem> FormMain::trayMenu()
 {
     return {
         { [this] { return std::string(isMainWindowVisible() ? "Hide" : "Show"); },
-            [this] { ShowMainWindow(!isMainWindowVisible()); } },
+            [this] { showWindow(!isMainWindowVisible()); } },
         // As the Exit button does.
         { [] { return std::string("Exit"); }, [this] { close(); } },
     };
 }
 
-void FormMain::FormClose()
+void FormMain::hideWindow()
 {
-    ShowMainWindow(false);
+    showWindow(false);
 }
 
 void FormMain::closeEvent(QCloseEvent* event)
@@ -239,10 +239,10 @@ void FormMain::closeEvent(QCloseEvent* event)
     // the system and does what the title bar's close box does.
     if (event->spontaneous()) {
         event->ignore();
-        FormClose();
+        hideWindow();
         return;
     }
-    SetTrayIcon(false);
+    showTrayIcon(false);
     event->accept();
     m_services.endProgram();
 }

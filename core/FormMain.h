@@ -64,17 +64,19 @@ public:
     // that size.
     void prepareWindow();
 
-    void ShowMainWindow(bool show) override;
+    void showWindow(bool show) override;
     // A later start of the program asks for the window: zoom it open when
     // hidden, else raise it.
     void showForLaterStart();
-    void SetTrayIcon(bool add);
-    // The notification icon's callback with its mouse message.
-    void TrayCallback(int mouseMessage);
+    // Adds the notification icon, or removes it.
+    void showTrayIcon(bool add);
+    // The notification icon was clicked, with its mouse message.
+    void trayClicked(int mouseMessage);
     // The tray icon's right-click menu: show or hide, and exit.
     std::vector<TrayIcon::MenuItem> trayMenu();
-    // The title bar's close box.
-    void FormClose();
+    // The title bar's close box, and the window manager's close.
+    void hideWindow();
+    // A click on a tab of the tab column, 0 to pageCount - 1.
     void pickPage(int index);
 
     const PageSwitcher& pages() const { return m_switcher; }

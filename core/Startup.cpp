@@ -35,13 +35,13 @@ Startup::LoadResult Startup::start()
 
     // 9.
     if (m_services.pages.startup.optStartupMinimizeToTray())
-        form.SetTrayIcon(true);
-    m_services.tray.setCallback([&form](int mouseMessage) { form.TrayCallback(mouseMessage); });
+        form.showTrayIcon(true);
+    m_services.tray.setCallback([&form](int mouseMessage) { form.trayClicked(mouseMessage); });
     m_services.tray.setMenu(form.trayMenu());
 
     // 10. Only a first run shows the window.
     if (m_firstRun)
-        form.ShowMainWindow(true);
+        form.showWindow(true);
     else
         form.hide();
     return LoadResult::Running;

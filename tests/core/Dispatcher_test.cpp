@@ -35,7 +35,7 @@ public:
     std::vector<std::string> calls;
 
     bool isMainWindowVisible() const override { return mainVisible; }
-    void ShowMainWindow(bool show) override { record("ShowMainWindow " + flag(show)); }
+    void showWindow(bool show) override { record("showWindow " + flag(show)); }
     void setStatus(const std::string& text) override { record("status " + text); }
     void DoPowerAction(PowerAction action) override
     {
@@ -142,9 +142,9 @@ auto noCdDrive()
 }
 
 INSTANTIATE_TEST_SUITE_P(Plan, DispatcherPressTest,
-    testing::Values(PressCase { "ShowsHiddenMainWindow", 0, {}, { "ShowMainWindow true" } },
+    testing::Values(PressCase { "ShowsHiddenMainWindow", 0, {}, { "showWindow true" } },
         PressCase { "HidesVisibleMainWindow", 0, [](Targets& visible) { visible.mainVisible = true; },
-            { "ShowMainWindow false" } },
+            { "showWindow false" } },
         PressCase { "ShutdownAtOnceWithoutWarning", 1, warn(0), { "DoPowerAction Shutdown" } },
         PressCase { "StandbyAtOnceWithoutWarning", 4, warn(0), { "DoPowerAction Standby" } },
         PressCase { "GreyedWarningBoxIsNotTicked", 2, warn(2), { "DoPowerAction Reboot" } },

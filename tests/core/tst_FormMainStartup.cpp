@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(hidden.form.statusText(), QStringLiteral("Mail, News"));
         QCOMPARE(readEveryValue(hidden.models), readEveryValue(built.models));
 
-        hidden.form.ShowMainWindow(true);
+        hidden.form.showWindow(true);
         QVERIFY(hidden.form.controlsBuilt());
         QCOMPARE(readEveryValue(hidden.models), readEveryValue(built.models));
         QCOMPARE(hidden.form.page<AppsPage>().txtAppPath->Text(), QStringLiteral("/opt/mail, news/run"));
@@ -255,10 +255,10 @@ private slots:
         QVERIFY(rig.tray.shown());
         rig.form.page<StartupPage>().optStartup[1]->setChecked(true);
         QVERIFY(rig.tray.shown()); // not before the next show or hide
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(!rig.tray.shown());
         rig.form.page<StartupPage>().optStartup[0]->setChecked(true);
-        rig.form.ShowMainWindow(false);
+        rig.form.showWindow(false);
         QVERIFY(rig.tray.shown());
     }
 
@@ -266,7 +266,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         emit rig.form.FormControl1().FormClose();
         QVERIFY(!rig.form.isVisible());
         QCOMPARE(rig.form.size(), QSize(442, 333));
@@ -278,7 +278,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         emit rig.form.cmdExit().Click();
         QVERIFY(!rig.tray.shown());
         QCOMPARE(rig.endProgramCalls, 1);
@@ -319,7 +319,7 @@ private slots:
         // fonts-liberation2 stands in for Arial, so the twip layout holds.
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QCOMPARE(QFontInfo(rig.form.font()).family(), QStringLiteral("Liberation Sans"));
     }
 
@@ -355,7 +355,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(rig.form.isVisible());
         // As a window manager's close arrives: at the native window, which
         // passes it on to the widget as a spontaneous close.

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(rig.messageBox.shown().empty());
         QCOMPARE(QString::fromStdString(rig.tray.note()), rig.form.statusText());
         // The line waits for the window: it shows when the window is first shown.
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(statusLineShows(rig.form, rig.form.statusText()));
         QVERIFY(rig.form.statusText().startsWith(QStringLiteral("Wayland:")));
     }

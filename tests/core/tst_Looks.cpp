@@ -123,7 +123,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.pickPage(7);
         AboutPage& about = rig.form.page<AboutPage>();
@@ -143,7 +143,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.pickPage(2);
         QComboBox* apps = rig.form.page<AppsPage>().comboApp;
@@ -182,7 +182,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
         rig.form.pickPage(7);
         QLabel* digit = rig.form.page<AboutPage>().imgWindowsRunning[0];

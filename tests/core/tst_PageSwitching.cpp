@@ -35,7 +35,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QCOMPARE(visiblePages(rig.form), 0);
         QVERIFY(rig.form.imgWelcome(0).isVisible());
         QVERIFY(rig.form.imgWelcome(1).isVisible());
@@ -198,10 +198,10 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         rig.form.pickPage(3);
-        rig.form.ShowMainWindow(false);
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(false);
+        rig.form.showWindow(true);
         QCOMPARE(rig.form.pages().current(), 3);
         QVERIFY(rig.form.frameMain(3)->isVisible());
     }

@@ -52,7 +52,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QAccessibleInterface* window = of(&rig.form);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tallowick"));
@@ -68,7 +68,7 @@ private slots:
     {
         FormMainRig rig;
         rig.loadExisting();
-        rig.form.ShowMainWindow(true);
+        rig.form.showWindow(true);
         QVERIFY(selectedTabs(rig.form).isEmpty());
         QAccessibleInterface* status = findRole(of(&rig.form), QAccessible::StatusBar);
 
