@@ -178,7 +178,7 @@ private slots:
     void aChangedBindingIsToldAgain()
     {
         FormMainRig rig;
-        rig.startup.Form_Load();
+        rig.startup.start();
         KeySourceNotice notice(rig.models.status, rig.tray, rig.messageBox);
         const BindingReport two { BindingReport::Answer::Bound,
             { { "LOGO+Q", "Meta+Q" }, { "LOGO+2", "Meta+2" } }, "" };
