@@ -3,6 +3,7 @@
 #include "controls/FormControl.h"
 #include "controls/TabButton.h"
 #include "core/Pictures.h"
+#include "core/pages/Page.h"
 #include "hotkeys/formSelectHotkey.h"
 #include "power/formShutdown.h"
 #include "volume/formVolumeControl.h"
