@@ -65,7 +65,6 @@ const std::vector<KeyOfLayout> modifiers {
     { KEY_KP0, 0x60 },
     { KEY_KP9, 0x69 },
     { KEY_KPMINUS, 0x6D },
-    { KEY_KPDOT, 0x6E },
     { KEY_VOLUMEUP, 0xAF },
 };
 
@@ -76,22 +75,24 @@ std::vector<KeyOfLayout> with(std::vector<KeyOfLayout> keys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, XkbKeyMapTest,
-    testing::Values(
-        LayoutCase { "us",
-            with({ { KEY_A, 'A' }, { KEY_Q, 'Q' }, { KEY_Y, 'Y' }, { KEY_Z, 'Z' }, { KEY_M, 'M' },
-                { KEY_1, '1' }, { KEY_2, '2' }, { KEY_0, '0' }, { KEY_RIGHTALT, VirtualKey::Menu },
-                { KEY_MINUS, 0xBD }, { KEY_SEMICOLON, 0xBA }, { KEY_EQUAL, 0xBB }, { KEY_COMMA, 0xBC },
-                { KEY_DOT, 0xBE }, { KEY_SLASH, 0xBF }, { KEY_GRAVE, 0xC0 }, { KEY_LEFTBRACE, 0xDB },
-                { KEY_BACKSLASH, 0xDC }, { KEY_RIGHTBRACE, 0xDD }, { KEY_APOSTROPHE, 0xDE } }) },
-        // Z and Y change places; the right Alt is AltGr, no Alt at all.
+    testing::Values(LayoutCase { "us",
+                        with({ { KEY_A, 'A' }, { KEY_Q, 'Q' }, { KEY_Y, 'Y' }, { KEY_Z, 'Z' }, { KEY_M, 'M' },
+                            { KEY_1, '1' }, { KEY_2, '2' }, { KEY_0, '0' },
+                            { KEY_RIGHTALT, VirtualKey::Menu }, { KEY_MINUS, 0xBD }, { KEY_SEMICOLON, 0xBA },
+                            { KEY_EQUAL, 0xBB }, { KEY_COMMA, 0xBC }, { KEY_DOT, 0xBE }, { KEY_SLASH, 0xBF },
+                            { KEY_GRAVE, 0xC0 }, { KEY_LEFTBRACE, 0xDB }, { KEY_BACKSLASH, 0xDC },
+                            { KEY_RIGHTBRACE, 0xDD }, { KEY_APOSTROPHE, 0xDE }, { KEY_KPDOT, 0x6E } }) },
+        // Z and Y change places; the right Alt is AltGr, no Alt at all; the
+        // keypad's decimal key writes a comma, the separator.
         LayoutCase { "de",
             with({ { KEY_A, 'A' }, { KEY_Y, 'Z' }, { KEY_Z, 'Y' }, { KEY_1, '1' }, { KEY_2, '2' },
-                { KEY_0, '0' }, { KEY_RIGHTALT, 0 }, { KEY_SEMICOLON, 0 } }) },
-        // AZERTY: the digits sit on the shifted level and still name the keys.
+                { KEY_0, '0' }, { KEY_RIGHTALT, 0 }, { KEY_SEMICOLON, 0 }, { KEY_KPDOT, 0x6C } }) },
+        // AZERTY: the digits sit on the shifted level and still name the keys;
+        // the comma sits where QWERTY has the M.
         LayoutCase { "fr",
             with({ { KEY_Q, 'A' }, { KEY_A, 'Q' }, { KEY_W, 'Z' }, { KEY_Z, 'W' }, { KEY_SEMICOLON, 'M' },
-                { KEY_M, 0 }, { KEY_1, '1' }, { KEY_2, '2' }, { KEY_6, '6' }, { KEY_9, '9' }, { KEY_0, '0' },
-                { KEY_RIGHTALT, 0 } }) }),
+                { KEY_M, 0xBC }, { KEY_KPDOT, 0x6E }, { KEY_1, '1' }, { KEY_2, '2' }, { KEY_6, '6' },
+                { KEY_9, '9' }, { KEY_0, '0' }, { KEY_RIGHTALT, 0 } }) }),
     [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.layout); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/fake/FakeWindowHints.h"
 #include "power/ShutdownWarningWindow.h"
 #include "power/SystemPower.h"
+#include "tests/controls/RecordingStatusFixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -39,8 +40,8 @@ struct WarningRig
 {
     FakePowerService service;
     // What the power action said on the status line.
-    std::vector<std::string> status;
-    SystemPower power { service, [this](const std::string& text) { status.push_back(text); } };
+    RecordingStatus status;
+    SystemPower power { service, status };
     FakeScreenSize screen { QSize(1280, 1024) };
     FakePacer pacer;
     FakeWindowHints hints;
@@ -367,13 +368,13 @@ private slots:
         QCOMPARE(rig.service.calls(), std::vector<std::string> { "Reboot" });
         QVERIFY(rig.warning.window() == nullptr);
         if (answerLate) {
-            QVERIFY(rig.status.empty());
+            QVERIFY(rig.status.texts.empty());
             QVERIFY(rig.service.answer(PowerOutcome(outcome)));
         }
         const std::vector<std::string> expected = said.isEmpty()
             ? std::vector<std::string> {}
             : std::vector<std::string> { said.toStdString() };
-        QCOMPARE(rig.status, expected);
+        QCOMPARE(rig.status.texts, expected);
     }
 };
 
