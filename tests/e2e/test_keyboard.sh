@@ -224,7 +224,9 @@ click_at $((wx + 58)) $((wy + 67 + 60 + 15))            # App Shortcuts
 # Add New at 240, 2400 twips in the page frame, which stands at 1685, 985.
 click_at $((wx + 172)) $((wy + 238))
 file_dialog() { xdotool search --onlyvisible --name '^Select A File To Open$' 2>/dev/null | head -n 1; }
-until_true 15 test -n "$(file_dialog)" || fail "Add New opened no file dialog"
+# The first file dialog of a run builds Qt's file system model, which on a
+# busy machine has been seen to take longer than 15 s.
+until_true 40 test -n "$(file_dialog)" || fail "Add New opened no file dialog"
 sleep 0.5
 xdotool type --delay 20 "$standin"
 sleep 0.2
